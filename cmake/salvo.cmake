@@ -1,0 +1,35 @@
+# Shared build helpers. Each area of the tree owns a small CMakeLists.txt that calls these.
+
+# Warnings are errors on our own code only; third-party headers come in as system headers.
+function(salvo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# salvo_library(NAME DIR <dir> [DEPS ...]): a static library from every .cpp directly in DIR.
+function(salvo_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  salvo_warnings(${name})
+endfunction()
+
+# salvo_test(NAME DIR <dir> [DEPS ...]): one GoogleTest binary from every .cpp in DIR.
+function(salvo_test name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} salvo_testing GTest::gtest_main)
+  salvo_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+    ENVIRONMENT "SALVO_CONTENT=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# salvo_bench(NAME SOURCES ... DEPS ...): a Google Benchmark binary.
+function(salvo_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  salvo_warnings(${name})
+endfunction()

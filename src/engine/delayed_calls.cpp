@@ -1,0 +1,61 @@
+#include "engine/delayed_calls.hpp"
+
+#include <algorithm>
+
+#include "engine/component.hpp"
+#include "engine/time.hpp"
+
+namespace salvo {
+
+void DelayedCalls::schedule(Handle component, std::string operation, float delay, float repeatRate) {
+    entries_.push_back({component, std::move(operation), time_.time() + std::max(0.0f, delay), repeatRate, nextSeq_++});
+}
+
+void DelayedCalls::cancel(Handle component, std::string_view operation) {
+    for (auto& e : entries_)
+        if (e.component == component && e.operation == operation) e.cancelled = true;
+}
+
+void DelayedCalls::cancelAll(Handle component) {
+    for (auto& e : entries_)
+        if (e.component == component) e.cancelled = true;
+}
+
+bool DelayedCalls::isScheduled(Handle component, std::string_view operation) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return !e.cancelled && e.component == component && e.operation == operation;
+    });
+}
+
+void DelayedCalls::run() {
+    // Collect what is due now; calls scheduled by these calls wait for a later frame.
+    std::vector<size_t> due;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].cancelled && entries_[i].due <= time_.time() + 1e-6) due.push_back(i);
+    std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+        return entries_[a].due != entries_[b].due ? entries_[a].due < entries_[b].due : entries_[a].seq < entries_[b].seq;
+    });
+    std::vector<uint64_t> dueSeqs;
+    for (size_t i : due) dueSeqs.push_back(entries_[i].seq);
+    for (uint64_t seq : dueSeqs) {
+        auto it = std::find_if(entries_.begin(), entries_.end(), [seq](const Entry& e) { return e.seq == seq; });
+        if (it == entries_.end() || it->cancelled) continue;
+        Handle target = it->component;
+        std::string op = it->operation;
+        if (it->repeatRate > 0) {
+            it->due += it->repeatRate;
+        } else {
+            it->cancelled = true;
+        }
+        if (Component* c = detail::lookupComponent(target)) {
+            c->call(op);
+        } else {
+            // The component is gone: drop its calls.
+            for (auto& e : entries_)
+                if (e.component == target) e.cancelled = true;
+        }
+    }
+    std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+}
+
+}  // namespace salvo

@@ -1,0 +1,70 @@
+#include "engine/transform.hpp"
+
+#include "engine/scene_object.hpp"
+
+namespace salvo {
+
+const Transform* Transform::parentTransform() const {
+    SceneObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parentTransform();
+    return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parentTransform();
+    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parentTransform();
+    return p ? scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::setPosition(Vec3 world) {
+    const Transform* p = parentTransform();
+    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+}
+
+void Transform::setRotation(Quat world) {
+    const Transform* p = parentTransform();
+    localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+}
+
+void Transform::lookAt(Vec3 worldPoint, Vec3 worldUp) {
+    Vec3 dir = worldPoint - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    setRotation(Quat::lookRotation(dir, worldUp));
+}
+
+void Transform::translate(Vec3 offset, bool local) {
+    setPosition(position() + (local ? rotation() * offset : offset));
+}
+
+void Transform::rotate(Vec3 eulerDeg, bool local) {
+    Quat q = Quat::euler(eulerDeg);
+    if (local) {
+        localRotation_ = (localRotation_ * q).normalized();
+    } else {
+        setRotation(q * rotation());
+    }
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    Vec3 p = localRotation_ * scale(localScale_, local) + localPosition_;
+    const Transform* parent = parentTransform();
+    return parent ? parent->transformPoint(p) : p;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    const Transform* parent = parentTransform();
+    Vec3 inParent = parent ? parent->inverseTransformPoint(world) : world;
+    Vec3 v = localRotation_.inverse() * (inParent - localPosition_);
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+}
+
+}  // namespace salvo

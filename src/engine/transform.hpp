@@ -1,0 +1,60 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent.
+#include "engine/quat.hpp"
+#include "engine/vec.hpp"
+
+namespace salvo {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 world);
+    void setRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
+    void setPositionAndRotation(Vec3 p, Quat q) {
+        setPosition(p);
+        setRotation(q);
+    }
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    // Turns forward towards a world point, keeping up as close to worldUp as possible.
+    void lookAt(Vec3 worldPoint, Vec3 worldUp = Vec3::up());
+    // Moves by a world-space offset, or a local one when `local` is set.
+    void translate(Vec3 offset, bool local = false);
+    void rotate(Vec3 eulerDeg, bool local = true);
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
+
+    SceneObject& object() const { return *owner_; }
+
+private:
+    const Transform* parentTransform() const;
+    SceneObject* owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace salvo

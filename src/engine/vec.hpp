@@ -1,0 +1,63 @@
+#pragma once
+// Plain vector types. y is up, z is forward, x is right.
+#include <cmath>
+
+namespace salvo {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr bool operator==(const Vec2&) const = default;
+    float magnitude() const { return std::sqrt(x * x + y * y); }
+};
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+
+    static constexpr Vec3 zero() { return {0, 0, 0}; }
+    static constexpr Vec3 one() { return {1, 1, 1}; }
+    static constexpr Vec3 up() { return {0, 1, 0}; }
+    static constexpr Vec3 down() { return {0, -1, 0}; }
+    static constexpr Vec3 forward() { return {0, 0, 1}; }
+    static constexpr Vec3 back() { return {0, 0, -1}; }
+    static constexpr Vec3 right() { return {1, 0, 0}; }
+    static constexpr Vec3 left() { return {-1, 0, 0}; }
+
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    constexpr Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr bool operator==(const Vec3&) const = default;
+
+    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+    Vec3 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vec3{};
+    }
+};
+
+constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vec3 cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+inline float distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
+constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+// Unsigned angle in degrees between two directions.
+float angleBetween(Vec3 a, Vec3 b);
+Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta);
+Vec3 projectOnPlane(Vec3 v, Vec3 normal);
+
+}  // namespace salvo

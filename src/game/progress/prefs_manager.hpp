@@ -1,0 +1,44 @@
+#pragma once
+// The progress store component: writes the first-run values when it starts, and the typed
+// accessors of the few keys only it names.
+#include <string>
+
+#include "engine/component.hpp"
+
+namespace salvo {
+
+class GunSelection;
+
+class PrefsManager : public Component {
+public:
+    static constexpr const char* CurrentLevel = "CurrentLevel";
+    static constexpr const char* Sensitvity = "sensitivity";
+    static constexpr const char* GraphicsQuality = "graphicsQuality";
+    static constexpr const char* PlayerCash = "PlayerCash";
+    static constexpr const char* Total_HealthKits = "Total_HealthKits";
+
+    // Number of missions and of store guns written on first run.
+    static constexpr int kTotalLevels = 45;
+    static constexpr int kTotalGuns = 21;
+
+    int cash = 1000;                       // authored, read by nothing
+    Ref<GunSelection> gunSelection;        // authored, read by nothing
+
+    void start() override;
+    // The first-run step; start() runs it.
+    void firstRunStep();
+    void LockAllGuns();
+
+    static int currentLevel();
+    static void setCurrent(int level);
+    static int currentGraphicsLevel();
+    static void setCurrentGraphicsLevel(int level);
+    static float currentSensitivityLevel();
+    static void setCurrentSensitivityLevel(float level);
+    static int PlayerCashTotal();
+    static void setPlayerCash(int cash);
+    static int TotalHealthKits();
+    static void setTotal_HealthKits(int kits);
+};
+
+}  // namespace salvo
