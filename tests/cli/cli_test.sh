@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$salvo" prefs dump --store "$store" >"$dir/dump" || fail "dump exited $?"
 grep -qx 'TotalCoins=1000' "$dir/dump" || fail "first-run coins missing: $(cat "$dir/dump")"
 grep -qx 'Sensitivity=0.3' "$dir/dump" || fail "float not in shortest form"
-[ "$(LC_ALL=C sort "$dir/dump")" = "$(cat "$dir/dump")" ] || fail "dump not sorted by key"
+[ "$(cut -d= -f1 "$dir/dump" | LC_ALL=C sort)" = "$(cut -d= -f1 "$dir/dump")" ] || fail "dump not sorted by key"
 
 "$salvo" prefs set TotalCoins 250 --int --store "$store" || fail "set --int"
 "$salvo" prefs set Sensitivity 0.45 --float --store "$store" || fail "set --float"
