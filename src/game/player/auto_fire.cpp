@@ -1,0 +1,1 @@
+#include "game/player/auto_fire.hpp"

@@ -1,0 +1,1 @@
+#include "kits/hudnav/hud_navigation.hpp"

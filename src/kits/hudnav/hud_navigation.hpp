@@ -1,0 +1,25 @@
+#pragma once
+// The HUD navigation kit: the radar and the on-screen indicators, switched on and off.
+#include "engine/component.hpp"
+
+namespace salvo {
+
+class HudNavigation : public Component {
+  public:
+    static inline Ref<HudNavigation> instance;
+    bool radarOn = true;
+    bool indicatorsOn = true;
+
+    void wake() override { instance = this; }
+    void EnableRadar(bool on) { radarOn = on; }
+    void EnableIndicators(bool on) { indicatorsOn = on; }
+    // Both at once, as the mission HUD switches them.
+    static void SetAll(bool on) {
+        if (HudNavigation* h = instance.get()) {
+            h->radarOn = on;
+            h->indicatorsOn = on;
+        }
+    }
+};
+
+}  // namespace salvo

@@ -1,0 +1,16 @@
+#pragma once
+// The camera rig on the player's main camera: names the player object and the weapon object.
+#include "engine/component.hpp"
+
+namespace salvo {
+
+class CameraRig : public Component {
+  public:
+    ObjectRef playerObj;  // authored
+    ObjectRef weaponObj;  // authored
+
+    // The rig on the main camera (the active object tagged "MainCamera"), or nullptr.
+    static CameraRig* onMainCamera(Engine& engine);
+};
+
+}  // namespace salvo
