@@ -6,7 +6,9 @@
 
 namespace salvo::cli {
 
-bool Args::has(const std::string& flag) const { return std::find(words.begin(), words.end(), flag) != words.end(); }
+bool Args::has(const std::string& flag) const {
+    return std::find(words.begin(), words.end(), flag) != words.end();
+}
 
 std::optional<std::string> Args::value(const std::string& flag) const {
     for (size_t i = 0; i + 1 < words.size(); ++i)

@@ -25,7 +25,8 @@ int playCommand(const Args& args) {
         return 0;
     }
     if (auto bad = args.unknownFlag({"--store", "--seed"})) return error("play: unknown option " + *bad);
-    if (args.positional({"--store", "--seed"}).size() > 0) return error("play takes no arguments; see 'salvo play --help'");
+    if (args.positional({"--store", "--seed"}).size() > 0)
+        return error("play takes no arguments; see 'salvo play --help'");
     uint64_t seed = 1;
     if (auto s = args.value("--seed")) {
         auto v = parseInt64(*s);
@@ -37,13 +38,14 @@ int playCommand(const Args& args) {
     cfg.seed = seed;
     cfg.prefs = std::make_unique<SqlitePrefBackend>(path);
     Engine engine(std::move(cfg));
-    engine.scenes().add(0, "Boot", [](Engine& e) { e.createObject("PrefsManager").addComponent<PrefsManager>(); });
+    engine.scenes().add(0, "Boot",
+                        [](Engine& e) { e.createObject("PrefsManager").addComponent<PrefsManager>(); });
     engine.loadScene(0);
     engine.step();
     PrefStore& p = engine.prefs();
     std::printf("salvo: booted headless (seed %llu, store %s): mission %d of %d reached, %d coins\n",
-                static_cast<unsigned long long>(seed), path.c_str(), p.getInt("PassedLevels"), p.getInt("TotalLevels"),
-                p.getInt("TotalCoins"));
+                static_cast<unsigned long long>(seed), path.c_str(), p.getInt("PassedLevels"),
+                p.getInt("TotalLevels"), p.getInt("TotalCoins"));
     return 0;
 }
 

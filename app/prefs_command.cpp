@@ -19,9 +19,11 @@ const char* kUsage =
 
 int dump(const Args& args) {
     if (auto bad = args.unknownFlag({"--store"})) return error("prefs dump: unknown option " + *bad);
-    if (args.positional({"--store"}).size() != 1) return error("prefs dump takes no arguments; see 'salvo prefs --help'");
+    if (args.positional({"--store"}).size() != 1)
+        return error("prefs dump takes no arguments; see 'salvo prefs --help'");
     PrefStore store(std::make_unique<SqlitePrefBackend>(args.value("--store").value_or(defaultStorePath())));
-    for (auto& [key, value] : store.all()) std::printf("%s=%s\n", key.c_str(), formatPrefValue(value).c_str());
+    for (auto& [key, value] : store.all())
+        std::printf("%s=%s\n", key.c_str(), formatPrefValue(value).c_str());
     return 0;
 }
 

@@ -39,9 +39,13 @@ void frameWith1000(benchmark::State& state) {
 }  // namespace
 
 // One frame with 1,000 components that each have a frame step.
-static void BM_FrameWith1000FrameSteps(benchmark::State& s) { frameWith1000<Spinner>(s); }
+static void BM_FrameWith1000FrameSteps(benchmark::State& s) {
+    frameWith1000<Spinner>(s);
+}
 BENCHMARK(BM_FrameWith1000FrameSteps);
 
 // One frame that resumes 1,000 waiting routines.
-static void BM_FrameResuming1000Routines(benchmark::State& s) { frameWith1000<Waiter>(s); }
+static void BM_FrameResuming1000Routines(benchmark::State& s) {
+    frameWith1000<Waiter>(s);
+}
 BENCHMARK(BM_FrameResuming1000Routines);

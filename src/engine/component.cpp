@@ -26,10 +26,16 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return engine().routines().start(handle_, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle h) { engine().routines().stop(h); }
-void Component::stopAllRoutines() { engine().routines().stopAll(handle_); }
+void Component::stopRoutine(RoutineHandle h) {
+    engine().routines().stop(h);
+}
+void Component::stopAllRoutines() {
+    engine().routines().stopAll(handle_);
+}
 
-void Component::defineOperation(std::string name, std::function<void()> fn) { operations_[std::move(name)] = std::move(fn); }
+void Component::defineOperation(std::string name, std::function<void()> fn) {
+    operations_[std::move(name)] = std::move(fn);
+}
 
 bool Component::hasOperation(std::string_view operation) const {
     return operations_.find(std::string(operation)) != operations_.end();
@@ -55,8 +61,12 @@ void Component::invokeRepeating(std::string_view operation, float delaySeconds, 
     engine().delayedCalls().schedule(handle_, std::string(operation), delaySeconds, rateSeconds);
 }
 
-void Component::cancelInvoke(std::string_view operation) { engine().delayedCalls().cancel(handle_, operation); }
-void Component::cancelInvoke() { engine().delayedCalls().cancelAll(handle_); }
+void Component::cancelInvoke(std::string_view operation) {
+    engine().delayedCalls().cancel(handle_, operation);
+}
+void Component::cancelInvoke() {
+    engine().delayedCalls().cancelAll(handle_);
+}
 bool Component::isInvoking(std::string_view operation) const {
     return engine().delayedCalls().isScheduled(handle_, operation);
 }

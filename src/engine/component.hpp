@@ -18,7 +18,7 @@ struct Contact;
 class Engine;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -69,22 +69,26 @@ public:
     bool isInvoking(std::string_view operation) const;
 
     template <class T>
-    T* getComponent() const { return object_->getComponent<T>(); }
+    T* getComponent() const {
+        return object_->getComponent<T>();
+    }
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
         return object_->getComponentInChildren<T>(includeInactive);
     }
     template <class T>
-    T* getComponentInParent() const { return object_->getComponentInParent<T>(); }
+    T* getComponentInParent() const {
+        return object_->getComponentInParent<T>();
+    }
 
     bool woken() const { return woken_; }
     bool started() const { return started_; }
 
-protected:
+  protected:
     // Makes an operation callable by name. Register in the constructor.
     void defineOperation(std::string name, std::function<void()> fn);
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     SceneObject* object_ = nullptr;

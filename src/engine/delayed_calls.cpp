@@ -8,7 +8,8 @@
 namespace salvo {
 
 void DelayedCalls::schedule(Handle component, std::string operation, float delay, float repeatRate) {
-    entries_.push_back({component, std::move(operation), time_.time() + std::max(0.0f, delay), repeatRate, nextSeq_++});
+    entries_.push_back(
+        {component, std::move(operation), time_.time() + std::max(0.0f, delay), repeatRate, nextSeq_++});
 }
 
 void DelayedCalls::cancel(Handle component, std::string_view operation) {
@@ -33,12 +34,14 @@ void DelayedCalls::run() {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!entries_[i].cancelled && entries_[i].due <= time_.time() + 1e-6) due.push_back(i);
     std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
-        return entries_[a].due != entries_[b].due ? entries_[a].due < entries_[b].due : entries_[a].seq < entries_[b].seq;
+        return entries_[a].due != entries_[b].due ? entries_[a].due < entries_[b].due
+                                                  : entries_[a].seq < entries_[b].seq;
     });
     std::vector<uint64_t> dueSeqs;
     for (size_t i : due) dueSeqs.push_back(entries_[i].seq);
     for (uint64_t seq : dueSeqs) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [seq](const Entry& e) { return e.seq == seq; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [seq](const Entry& e) { return e.seq == seq; });
         if (it == entries_.end() || it->cancelled) continue;
         Handle target = it->component;
         std::string op = it->operation;

@@ -11,7 +11,7 @@ namespace salvo {
 class Time;
 
 class DelayedCalls {
-public:
+  public:
     explicit DelayedCalls(const Time& time) : time_(time) {}
     void schedule(Handle component, std::string operation, float delay, float repeatRate = -1.0f);
     void cancel(Handle component, std::string_view operation);
@@ -20,7 +20,7 @@ public:
     // Calls every due operation, earliest first; operations of destroyed components are dropped.
     void run();
 
-private:
+  private:
     struct Entry {
         Handle component;
         std::string operation;

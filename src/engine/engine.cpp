@@ -26,14 +26,18 @@ constexpr int kMaxPhysicsStepsPerFrame = 20;
 }  // namespace
 
 namespace detail {
-Component* lookupComponent(Handle h) { return componentTable().get(h); }
-SceneObject* lookupObject(Handle h) { return objectTable().get(h); }
+Component* lookupComponent(Handle h) {
+    return componentTable().get(h);
+}
+SceneObject* lookupObject(Handle h) {
+    return objectTable().get(h);
+}
 }  // namespace detail
 
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       prefs_(std::make_unique<PrefStore>(config.prefs ? std::move(config.prefs)
-                                                       : std::make_unique<MemoryPrefBackend>())),
+                                                      : std::make_unique<MemoryPrefBackend>())),
       routines_(time_),
       delayedCalls_(time_),
       frameTime_(config.frameTime) {
@@ -64,13 +68,16 @@ void Engine::destroyEverything() {
 
 Engine& Engine::current() {
     if (!g_current) {
-        std::fprintf(stderr, "salvo: no engine is running; create a salvo::Engine before using scene objects\n");
+        std::fprintf(stderr,
+                     "salvo: no engine is running; create a salvo::Engine before using scene objects\n");
         std::abort();
     }
     return *g_current;
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
+bool Engine::hasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -100,7 +107,9 @@ SceneObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation
     return root;
 }
 
-SceneObject* Engine::instantiate(const Template& t) { return instantiate(t, Vec3{}, Quat{}); }
+SceneObject* Engine::instantiate(const Template& t) {
+    return instantiate(t, Vec3{}, Quat{});
+}
 
 void Engine::markDestroyed(SceneObject& o) {
     if (!o.destroyPending_) {
@@ -110,7 +119,9 @@ void Engine::markDestroyed(SceneObject& o) {
     for (SceneObject* c : o.children_) markDestroyed(*c);
 }
 
-void Engine::destroy(SceneObject& object) { markDestroyed(object); }
+void Engine::destroy(SceneObject& object) {
+    markDestroyed(object);
+}
 
 void Engine::destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds <= 0) {
@@ -242,7 +253,8 @@ void Engine::runPhysicsSteps() {
             Component* c = components_[i];
             if (c->started_ && c->enabledNotified_ && !c->isDestroyPending()) c->physicsStep();
         }
-        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->physicsStep(time_.fixedDeltaTime);
+        for (size_t i = 0; i < subsystems_.size(); ++i)
+            subsystems_[i].second->physicsStep(time_.fixedDeltaTime);
         time_.inPhysicsStep_ = false;
         runStarts();
     }
@@ -338,7 +350,8 @@ void Engine::processPendingLoads() {
     for (auto& a : asyncQueue_) {
         --a.framesLeft;
         float total = static_cast<float>(std::max(1, asyncLoadFrames));
-        a.load->progress = std::min(0.9f, 0.9f * (1.0f - static_cast<float>(std::max(0, a.framesLeft)) / total));
+        a.load->progress =
+            std::min(0.9f, 0.9f * (1.0f - static_cast<float>(std::max(0, a.framesLeft)) / total));
     }
     // One scene switch per frame: the first finished asynchronous load, else a direct load.
     for (size_t i = 0; i < asyncQueue_.size(); ++i) {
@@ -362,7 +375,9 @@ void Engine::processPendingLoads() {
 
 // ---------------------------------------------------------------- frames
 
-void Engine::step() { step(frameTime_); }
+void Engine::step() {
+    step(frameTime_);
+}
 
 void Engine::step(float frameTime) {
     inFrame_ = true;

@@ -37,7 +37,7 @@ struct SceneLoad {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -77,13 +77,13 @@ public:
     // Opens a build scope: components created inside wake and enable together when the
     // outermost scope closes, so builders can set authored values after adding a component.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
         ~BuildScope() { e_.endBuild(); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Engine& e_;
     };
 
@@ -122,7 +122,7 @@ public:
     template <class S>
     S* findSubsystem() const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     void registerComponent(Component& c);

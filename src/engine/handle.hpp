@@ -15,7 +15,7 @@ struct Handle {
 
 template <class P>
 class HandleTable {
-public:
+  public:
     HandleTable() { slots_.push_back({nullptr, 0}); }
 
     Handle insert(P* ptr) {
@@ -44,7 +44,7 @@ public:
         return s.generation == h.generation ? s.ptr : nullptr;
     }
 
-private:
+  private:
     struct Slot {
         P* ptr;
         uint32_t generation;

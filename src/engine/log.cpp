@@ -20,9 +20,12 @@ LogState& state() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 
@@ -40,9 +43,15 @@ void logLine(LogLevel level, std::string_view message) {
     for (auto& sink : sinks) sink(level, message);
 }
 
-void logInfo(std::string_view m) { logLine(LogLevel::Info, m); }
-void logWarning(std::string_view m) { logLine(LogLevel::Warning, m); }
-void logError(std::string_view m) { logLine(LogLevel::Error, m); }
+void logInfo(std::string_view m) {
+    logLine(LogLevel::Info, m);
+}
+void logWarning(std::string_view m) {
+    logLine(LogLevel::Warning, m);
+}
+void logError(std::string_view m) {
+    logLine(LogLevel::Error, m);
+}
 
 void setLogToStderr(bool on) {
     std::lock_guard lock(state().mutex);
@@ -71,9 +80,13 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { removeLogSink(id_); }
+LogCapture::~LogCapture() {
+    removeLogSink(id_);
+}
 
-bool LogCapture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 
 int LogCapture::count(std::string_view fragment) const {
     int n = 0;

@@ -24,7 +24,7 @@ void removeLogSink(int id);
 
 // Collects every line logged while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -39,7 +39,7 @@ public:
     int count(std::string_view fragment) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     int id_;
     std::vector<Line> lines_;
 };

@@ -130,7 +130,9 @@ Quat Quat::fromToRotation(Vec3 from, Vec3 to) {
     return Quat{c.x, c.y, c.z, 1.0f + d}.normalized();
 }
 
-float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float dot(Quat a, Quat b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 float angleBetween(Quat a, Quat b) {
     float d = std::min(std::fabs(dot(a, b)), 1.0f);
@@ -145,7 +147,8 @@ Quat slerp(Quat a, Quat b, float t) {
         d = -d;
     }
     if (d > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                    a.w + (b.w - a.w) * t}
             .normalized();
     }
     float th = std::acos(d);

@@ -18,7 +18,7 @@ namespace salvo {
 
 template <class... Args>
 class SceneEvent {
-public:
+  public:
     SceneEvent() : calls_(std::make_shared<std::vector<Call>>()) {}
 
     // A call bound to a component: skipped once that component is destroyed.
@@ -40,7 +40,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Call {
         Ref<Component> target;
         bool hasTarget;
@@ -51,7 +51,7 @@ private:
 
 template <class... Args>
 class Notification {
-public:
+  public:
     using Token = int;
     Token add(std::function<void(Args...)> fn) {
         int t = next_++;
@@ -67,12 +67,13 @@ public:
         auto snapshot = listeners_;
         for (auto& [t, fn] : snapshot) {
             // A listener removed by an earlier one in this raise is not called.
-            bool live = std::any_of(listeners_.begin(), listeners_.end(), [t = t](auto& l) { return l.first == t; });
+            bool live =
+                std::any_of(listeners_.begin(), listeners_.end(), [t = t](auto& l) { return l.first == t; });
             if (live) fn(args...);
         }
     }
 
-private:
+  private:
     int next_ = 1;
     std::vector<std::pair<int, std::function<void(Args...)>>> listeners_;
 };

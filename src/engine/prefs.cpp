@@ -16,7 +16,9 @@ PrefStore::PrefStore(std::unique_ptr<PrefBackend> backend) : backend_(std::move(
     values_ = backend_->load();
 }
 
-PrefStore::~PrefStore() { commit(); }
+PrefStore::~PrefStore() {
+    commit();
+}
 
 int PrefStore::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
@@ -41,11 +43,19 @@ void PrefStore::write(const std::string& key, PrefValue v) {
     dirty_[key] = std::move(v);
 }
 
-void PrefStore::setInt(const std::string& key, int value) { write(key, {value}); }
-void PrefStore::setFloat(const std::string& key, float value) { write(key, {value}); }
-void PrefStore::setString(const std::string& key, const std::string& value) { write(key, {value}); }
+void PrefStore::setInt(const std::string& key, int value) {
+    write(key, {value});
+}
+void PrefStore::setFloat(const std::string& key, float value) {
+    write(key, {value});
+}
+void PrefStore::setString(const std::string& key, const std::string& value) {
+    write(key, {value});
+}
 
-bool PrefStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PrefStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::optional<PrefValue> PrefStore::find(const std::string& key) const {
     auto it = values_.find(key);
@@ -57,7 +67,8 @@ bool PrefStore::commit() {
     if (dirty_.empty()) return true;
     if (!backend_->save(dirty_)) {
         // Keep the batch: the next commit retries it together with newer writes.
-        logError("preference store '" + backend_->describe() + "': could not save " + std::to_string(dirty_.size()) +
+        logError("preference store '" + backend_->describe() + "': could not save " +
+                 std::to_string(dirty_.size()) +
                  " changed values; they stay in memory and are retried at the next commit");
         return false;
     }
@@ -73,9 +84,12 @@ std::string formatFloat(float v) {
 
 std::string formatPrefValue(const PrefValue& v) {
     switch (v.kind()) {
-        case PrefKind::Int: return std::to_string(std::get<int>(v.value));
-        case PrefKind::Float: return formatFloat(std::get<float>(v.value));
-        case PrefKind::String: return std::get<std::string>(v.value);
+        case PrefKind::Int:
+            return std::to_string(std::get<int>(v.value));
+        case PrefKind::Float:
+            return formatFloat(std::get<float>(v.value));
+        case PrefKind::String:
+            return std::get<std::string>(v.value);
     }
     return {};
 }

@@ -21,7 +21,7 @@ struct PrefValue {
 
 // Where stored values live. load() gives every stored key; save() writes a batch atomically.
 class PrefBackend {
-public:
+  public:
     virtual ~PrefBackend() = default;
     virtual std::map<std::string, PrefValue> load() = 0;
     // Returns false when the batch could not be stored (it is kept and retried at the next commit).
@@ -30,7 +30,7 @@ public:
 };
 
 class MemoryPrefBackend : public PrefBackend {
-public:
+  public:
     std::map<std::string, PrefValue> load() override { return stored; }
     bool save(const std::map<std::string, PrefValue>& changed) override;
     std::string describe() const override { return "memory"; }
@@ -39,7 +39,7 @@ public:
 };
 
 class PrefStore {
-public:
+  public:
     explicit PrefStore(std::unique_ptr<PrefBackend> backend = std::make_unique<MemoryPrefBackend>());
     ~PrefStore();
 
@@ -58,7 +58,7 @@ public:
     bool hasPendingWrites() const { return !dirty_.empty(); }
     PrefBackend& backend() { return *backend_; }
 
-private:
+  private:
     void write(const std::string& key, PrefValue v);
     std::unique_ptr<PrefBackend> backend_;
     std::map<std::string, PrefValue> values_;

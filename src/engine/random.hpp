@@ -5,7 +5,7 @@
 namespace salvo {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { reseed(seed); }
     void reseed(uint64_t seed);
     uint32_t nextU32();
@@ -16,7 +16,7 @@ public:
     // Uniform in [0, 1].
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     uint64_t s_[2];
 };
 

@@ -17,7 +17,7 @@ SceneObject* lookupObject(Handle h);
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -41,7 +41,7 @@ public:
     void reset() { handle_ = {}; }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -38,11 +38,13 @@ struct WaitState {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -70,7 +72,7 @@ public:
     Handle release() { return std::exchange(h_, {}); }
     explicit operator bool() const { return static_cast<bool>(h_); }
 
-private:
+  private:
     Handle h_;
 };
 
@@ -109,12 +111,15 @@ auto Routine::promise_type::await_transform(W w) {
         s.kind = WaitKind::Until;
         s.condition = std::move(w.condition);
     } else {
-        static_assert(sizeof(W) == 0, "a routine can wait on WaitSeconds, WaitRealSeconds, WaitEndOfFrame, "
-                                      "NextFrame, WaitUntil or another Routine");
+        static_assert(sizeof(W) == 0,
+                      "a routine can wait on WaitSeconds, WaitRealSeconds, WaitEndOfFrame, "
+                      "NextFrame, WaitUntil or another Routine");
     }
     return detail::SetWait{std::move(s)};
 }
 
-inline auto Routine::promise_type::await_transform(Routine&& child) { return detail::AwaitChild{std::move(child)}; }
+inline auto Routine::promise_type::await_transform(Routine&& child) {
+    return detail::AwaitChild{std::move(child)};
+}
 
 }  // namespace salvo

@@ -66,8 +66,12 @@ void RoutineScheduler::afterSuspend(size_t index) {
     e.kind = w.kind;
     e.suspendedFrame = time_.frameCount();
     switch (w.kind) {
-        case WaitKind::GameSeconds: e.deadline = time_.time() + w.seconds; break;
-        case WaitKind::RealSeconds: e.deadline = time_.realtimeSinceStartup() + w.seconds; break;
+        case WaitKind::GameSeconds:
+            e.deadline = time_.time() + w.seconds;
+            break;
+        case WaitKind::RealSeconds:
+            e.deadline = time_.realtimeSinceStartup() + w.seconds;
+            break;
         case WaitKind::Child: {
             Routine::Handle child = w.child ? w.child->release() : Routine::Handle{};
             e.childId = 0;
@@ -79,7 +83,8 @@ void RoutineScheduler::afterSuspend(size_t index) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -88,16 +93,21 @@ bool RoutineScheduler::ready(const Entry& e, bool endOfFrame) const {
     if (endOfFrame) return e.kind == WaitKind::EndOfFrame;
     bool laterFrame = e.suspendedFrame < time_.frameCount();
     switch (e.kind) {
-        case WaitKind::GameSeconds: return laterFrame && time_.time() + kDeadlineSlack >= e.deadline;
-        case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup() + kDeadlineSlack >= e.deadline;
+        case WaitKind::GameSeconds:
+            return laterFrame && time_.time() + kDeadlineSlack >= e.deadline;
+        case WaitKind::RealSeconds:
+            return laterFrame && time_.realtimeSinceStartup() + kDeadlineSlack >= e.deadline;
         case WaitKind::NextFrame:
-        case WaitKind::None: return laterFrame;
-        case WaitKind::Until: return laterFrame && e.coro.promise().wait.condition && e.coro.promise().wait.condition();
+        case WaitKind::None:
+            return laterFrame;
+        case WaitKind::Until:
+            return laterFrame && e.coro.promise().wait.condition && e.coro.promise().wait.condition();
         case WaitKind::Child: {
             const Entry* c = findEntry(e.childId);
             return !c || c->dead;
         }
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -154,13 +164,15 @@ bool RoutineScheduler::isRunning(RoutineHandle h) const {
 }
 
 size_t RoutineScheduler::count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.dead; }));
 }
 
 RoutineScheduler::Entry* RoutineScheduler::findEntry(uint64_t id) {
     if (id == 0) return nullptr;
     // Entries are appended in id order, so a binary search finds one.
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, uint64_t v) { return e.id < v; });
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, uint64_t v) { return e.id < v; });
     return (it != entries_.end() && it->id == id) ? &*it : nullptr;
 }
 

@@ -11,7 +11,7 @@ namespace salvo {
 class Time;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -29,7 +29,7 @@ public:
     // The end-of-frame pass.
     void resumeEndOfFrame();
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Handle owner;

@@ -41,7 +41,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->parent_) {
         if (p == this) {
-            logError("object '" + name_ + "' cannot become a child of its own descendant '" + parent->name_ + "'");
+            logError("object '" + name_ + "' cannot become a child of its own descendant '" + parent->name_ +
+                     "'");
             return;
         }
     }

@@ -15,7 +15,7 @@ class Component;
 class Engine;
 
 class SceneObject {
-public:
+  public:
     SceneObject(Engine& engine, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -73,7 +73,7 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
     bool keptAcrossLoads() const { return keepAcrossLoads_; }
 
-private:
+  private:
     friend class Engine;
     Component* attach(std::unique_ptr<Component> c);
     void collectActiveSubtree(std::vector<SceneObject*>& out);

@@ -14,7 +14,7 @@ struct SceneEntry {
 };
 
 class SceneTable {
-public:
+  public:
     void add(int buildIndex, std::string name, std::function<void(Engine&)> build) {
         entries_[buildIndex] = {std::move(name), std::move(build)};
     }
@@ -28,7 +28,7 @@ public:
         return -1;
     }
 
-private:
+  private:
     std::map<int, SceneEntry> entries_;
 };
 

@@ -30,7 +30,9 @@ struct Statement {
     explicit operator bool() const { return s != nullptr; }
 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // The time stamp in a moved-aside file's name; wall clock is fine here, this is file handling.
 std::string stamp() {
@@ -46,7 +48,8 @@ std::string stamp() {
 
 std::string defaultStorePath() {
     if (const char* p = std::getenv("SALVO_STORE"); p && *p) return p;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "salvo" / "prefs.sqlite").string();
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+        return (fs::path(x) / "salvo" / "prefs.sqlite").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "salvo" / "prefs.sqlite").string();
 }
@@ -55,27 +58,32 @@ SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) 
     OpenResult r = open();
     if (r == OpenResult::Damaged && moveAside("it is not a readable preference store")) r = open();
     if (r != OpenResult::Ok)
-        logError("preference store '" + path_ + "': cannot be opened; progress is kept in memory for this run only");
+        logError("preference store '" + path_ +
+                 "': cannot be opened; progress is kept in memory for this run only");
 }
 
-SqlitePrefBackend::~SqlitePrefBackend() { sqlite3_close(db_); }
+SqlitePrefBackend::~SqlitePrefBackend() {
+    sqlite3_close(db_);
+}
 
 SqlitePrefBackend::OpenResult SqlitePrefBackend::open() {
     std::error_code ec;
     fs::path p(path_);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         logError("preference store '" + path_ + "': " + sqlite3_errmsg(db));
         sqlite3_close(db);
         return OpenResult::Unavailable;
     }
     sqlite3_busy_timeout(db, 2000);
     // A damaged or foreign file fails here: creating the table reads the header and schema.
-    int rc = sqlite3_exec(db,
-                          "PRAGMA synchronous=FULL;"
-                          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-                          nullptr, nullptr, nullptr);
+    int rc = sqlite3_exec(
+        db,
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+        nullptr, nullptr, nullptr);
     bool damaged = (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
     if (rc == SQLITE_OK) {
         Statement check(db, "PRAGMA quick_check");
@@ -98,11 +106,12 @@ bool SqlitePrefBackend::moveAside(const std::string& reason) {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return false;
     std::string target = path_ + ".damaged-" + stamp();
-    for (int n = 1; fs::exists(target, ec); ++n) target = path_ + ".damaged-" + stamp() + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(target, ec); ++n)
+        target = path_ + ".damaged-" + stamp() + "-" + std::to_string(n);
     fs::rename(path_, target, ec);
     if (ec) {
-        logError("preference store '" + path_ + "': " + reason + ", and it could not be moved aside (" + ec.message() +
-                 "); it is left untouched");
+        logError("preference store '" + path_ + "': " + reason + ", and it could not be moved aside (" +
+                 ec.message() + "); it is left untouched");
         return false;
     }
     movedAside_ = target;
@@ -134,7 +143,8 @@ std::map<std::string, PrefValue> SqlitePrefBackend::load() {
             continue;
         }
         // Left as it is in the file; the game reads the key as absent.
-        logError("preference store '" + path_ + "': key '" + key + "' holds a value of an unknown kind or range; "
+        logError("preference store '" + path_ + "': key '" + key +
+                 "' holds a value of an unknown kind or range; "
                  "it reads as absent until it is written again");
     }
     return out;
@@ -143,8 +153,9 @@ std::map<std::string, PrefValue> SqlitePrefBackend::load() {
 bool SqlitePrefBackend::save(const std::map<std::string, PrefValue>& changed) {
     if (!db_) return true;  // memory-only run, already reported
     if (!exec(db_, "BEGIN IMMEDIATE")) return false;
-    Statement up(db_, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    Statement up(db_,
+                 "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     bool ok = static_cast<bool>(up);
     for (auto it = changed.begin(); ok && it != changed.end(); ++it) {
         const auto& [key, v] = *it;

@@ -9,7 +9,7 @@ struct sqlite3;
 namespace salvo {
 
 class SqlitePrefBackend : public PrefBackend {
-public:
+  public:
     // Opens (or creates) the store at `path`. A file that is not a readable store is reported,
     // moved aside under a timestamped name and replaced by a fresh store; it is never deleted.
     explicit SqlitePrefBackend(std::string path);
@@ -23,7 +23,7 @@ public:
     // Where a damaged file was moved, if one was.
     const std::string& movedAsidePath() const { return movedAside_; }
 
-private:
+  private:
     enum class OpenResult { Ok, Damaged, Unavailable };
     OpenResult open();
     bool moveAside(const std::string& reason);

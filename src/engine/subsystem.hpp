@@ -7,7 +7,7 @@ namespace salvo {
 class Engine;
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     // Before any step of the frame: input sources feed their state here.
     virtual void beforeFrame() {}

@@ -5,7 +5,7 @@
 namespace salvo {
 
 class Time {
-public:
+  public:
     // Scaled frame time; inside a physics step it reads the fixed step.
     float deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -23,7 +23,7 @@ public:
     // A long frame never advances game time by more than this.
     float maximumDeltaTime = 1.0f / 3.0f;
 
-private:
+  private:
     friend class Engine;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

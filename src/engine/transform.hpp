@@ -8,7 +8,7 @@ namespace salvo {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
@@ -49,7 +49,7 @@ public:
 
     SceneObject& object() const { return *owner_; }
 
-private:
+  private:
     const Transform* parentTransform() const;
     SceneObject* owner_;
     Vec3 localPosition_{};

@@ -38,7 +38,8 @@ TEST_F(Lifecycle, SceneBuildWakesEverythingBeforeAnyStartInCreationOrder) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"a.wake", "a.enable", "b.wake", "b.enable"}));
     g_trace.clear();
     engine().step();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"a.start", "b.start", "a.frame", "b.frame", "a.late", "b.late"}));
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"a.start", "b.start", "a.frame", "b.frame", "a.late", "b.late"}));
 }
 
 TEST_F(Lifecycle, PhysicsStepsRunAtTheFixedRateBeforeTheFrameStep) {
@@ -95,8 +96,8 @@ TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenActivatedAndStartsOnce) {
     parent->setActive(false);
     parent->setActive(true);
     engine().step();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"c.wake", "c.enable", "c.start", "c.frame", "c.late", "c.disable",
-                                                 "c.enable", "c.frame", "c.late"}));
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c.wake", "c.enable", "c.start", "c.frame", "c.late",
+                                                 "c.disable", "c.enable", "c.frame", "c.late"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentTakesNoStepsAndStartWaitsForEnable) {

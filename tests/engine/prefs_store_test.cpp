@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StoreFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setLogToStderr(false);
         dir = fs::temp_directory_path() / ("salvo-store-" + std::to_string(::getpid()) + "-" +
@@ -28,7 +28,9 @@ protected:
         fs::remove_all(dir);
         setLogToStderr(true);
     }
-    std::unique_ptr<PrefStore> open() { return std::make_unique<PrefStore>(std::make_unique<SqlitePrefBackend>(path)); }
+    std::unique_ptr<PrefStore> open() {
+        return std::make_unique<PrefStore>(std::make_unique<SqlitePrefBackend>(path));
+    }
     // Runs `body` in a child process and waits for it.
     template <class F>
     int inChild(F body) {
@@ -141,7 +143,8 @@ TEST_F(StoreFile, UnknownStoredKindReadsAbsentAndStaysInTheFile) {
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "INSERT INTO prefs VALUES ('Weird', 9, 'x'), ('Huge', 0, 99999999999)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO prefs VALUES ('Weird', 9, 'x'), ('Huge', 0, 99999999999)", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(db);
     LogCapture log;
     auto s = open();

@@ -45,7 +45,7 @@ struct Host : Component {
 };
 
 class Routines : public testing::EngineTest {
-protected:
+  protected:
     Host* host = nullptr;
     void SetUp() override {
         loadScene([this](Engine& e) { host = e.createObject("host").addComponent<Host>(); });

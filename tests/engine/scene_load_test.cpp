@@ -25,7 +25,7 @@ struct Counter : Component {
 };
 
 class SceneLoadTest : public testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         engine().scenes().add(1, "MainMenu", [](Engine& e) {
             e.createObject("menu").addComponent<Counter>();

@@ -7,7 +7,7 @@ namespace salvo {
 namespace {
 
 class FirstRun : public testing::EngineTest {
-protected:
+  protected:
     void startStore() {
         loadScene([](Engine& e) { e.createObject("Prefs").addComponent<PrefsManager>(); });
         engine().step();
@@ -21,9 +21,19 @@ TEST_F(FirstRun, CleanStoreGetsEveryFirstRunValue) {
         const char* key;
         int value;
     };
-    for (auto [key, value] : {Expect{"FirstTime", 1}, {"TotalLevels", 45}, {"PassedLevels", 1}, {"CurrentLevel", 1},
-                              {"TotalCoins", 1000}, {"TotalGuns", 21}, {"SelectedGun", 1}, {"Sound", 1},
-                              {"Music", 1}, {"AutoShoot", 1}, {"AutoAim", 1}, {"Gun0", 1}, {"Gun1", 1}}) {
+    for (auto [key, value] : {Expect{"FirstTime", 1},
+                              {"TotalLevels", 45},
+                              {"PassedLevels", 1},
+                              {"CurrentLevel", 1},
+                              {"TotalCoins", 1000},
+                              {"TotalGuns", 21},
+                              {"SelectedGun", 1},
+                              {"Sound", 1},
+                              {"Music", 1},
+                              {"AutoShoot", 1},
+                              {"AutoAim", 1},
+                              {"Gun0", 1},
+                              {"Gun1", 1}}) {
         EXPECT_EQ(prefs().getInt(key, -1), value) << key;
     }
     EXPECT_FLOAT_EQ(prefs().getFloat("Sensitivity", -1), 0.3f);

@@ -10,7 +10,7 @@
 namespace salvo::testing {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest();
     ~EngineTest() override;
     Engine& engine() { return *engine_; }

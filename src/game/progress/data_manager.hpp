@@ -5,7 +5,7 @@
 namespace salvo {
 
 class DataManager : public Component {
-public:
+  public:
     static inline Ref<DataManager> Instance;
     int levelToLoad = 0;  // read and written by nothing
     int gunToLoad = 0;    // read and written by nothing

@@ -5,10 +5,14 @@
 namespace salvo {
 
 namespace {
-PrefStore& store() { return Engine::current().prefs(); }
+PrefStore& store() {
+    return Engine::current().prefs();
+}
 }  // namespace
 
-void PrefsManager::start() { firstRunStep(); }
+void PrefsManager::start() {
+    firstRunStep();
+}
 
 void PrefsManager::firstRunStep() {
     PrefStore& s = store();
@@ -37,15 +41,35 @@ void PrefsManager::LockAllGuns() {
     for (int i = 2; i < s.getInt("TotalGuns"); ++i) s.setInt("Gun" + std::to_string(i), 0);
 }
 
-int PrefsManager::currentLevel() { return store().getInt(CurrentLevel, 0); }
-void PrefsManager::setCurrent(int level) { store().setInt(CurrentLevel, level); }
-int PrefsManager::currentGraphicsLevel() { return store().getInt(GraphicsQuality, 2); }
-void PrefsManager::setCurrentGraphicsLevel(int level) { store().setInt(GraphicsQuality, level); }
-float PrefsManager::currentSensitivityLevel() { return store().getFloat(Sensitvity, 0.5f); }
-void PrefsManager::setCurrentSensitivityLevel(float level) { store().setFloat(Sensitvity, level); }
-int PrefsManager::PlayerCashTotal() { return store().getInt(PlayerCash, 0); }
-void PrefsManager::setPlayerCash(int c) { store().setInt(PlayerCash, store().getInt(PlayerCash, 0) + c); }
-int PrefsManager::TotalHealthKits() { return store().getInt(Total_HealthKits, 5); }
-void PrefsManager::setTotal_HealthKits(int kits) { store().setInt(Total_HealthKits, kits); }
+int PrefsManager::currentLevel() {
+    return store().getInt(CurrentLevel, 0);
+}
+void PrefsManager::setCurrent(int level) {
+    store().setInt(CurrentLevel, level);
+}
+int PrefsManager::currentGraphicsLevel() {
+    return store().getInt(GraphicsQuality, 2);
+}
+void PrefsManager::setCurrentGraphicsLevel(int level) {
+    store().setInt(GraphicsQuality, level);
+}
+float PrefsManager::currentSensitivityLevel() {
+    return store().getFloat(Sensitvity, 0.5f);
+}
+void PrefsManager::setCurrentSensitivityLevel(float level) {
+    store().setFloat(Sensitvity, level);
+}
+int PrefsManager::PlayerCashTotal() {
+    return store().getInt(PlayerCash, 0);
+}
+void PrefsManager::setPlayerCash(int c) {
+    store().setInt(PlayerCash, store().getInt(PlayerCash, 0) + c);
+}
+int PrefsManager::TotalHealthKits() {
+    return store().getInt(Total_HealthKits, 5);
+}
+void PrefsManager::setTotal_HealthKits(int kits) {
+    store().setInt(Total_HealthKits, kits);
+}
 
 }  // namespace salvo

@@ -10,7 +10,7 @@ namespace salvo {
 class GunSelection;
 
 class PrefsManager : public Component {
-public:
+  public:
     static constexpr const char* CurrentLevel = "CurrentLevel";
     static constexpr const char* Sensitvity = "sensitivity";
     static constexpr const char* GraphicsQuality = "graphicsQuality";
@@ -21,8 +21,8 @@ public:
     static constexpr int kTotalLevels = 45;
     static constexpr int kTotalGuns = 21;
 
-    int cash = 1000;                       // authored, read by nothing
-    Ref<GunSelection> gunSelection;        // authored, read by nothing
+    int cash = 1000;                 // authored, read by nothing
+    Ref<GunSelection> gunSelection;  // authored, read by nothing
 
     void start() override;
     // The first-run step; start() runs it.

@@ -13,7 +13,7 @@ namespace salvo {
 namespace detail {
 template <class T, bool kLogCreation>
 class SingletonBase : public Component {
-public:
+  public:
     static inline Ref<T> instance;
 
     static T* Instance() {
@@ -21,7 +21,8 @@ public:
         if (!instance) {
             SceneObject& o = Engine::current().createObject(T::kTypeName);
             instance = o.template addComponent<T>();
-            if constexpr (kLogCreation) logInfo(std::string("instance name after creating new object: ") + o.name());
+            if constexpr (kLogCreation)
+                logInfo(std::string("instance name after creating new object: ") + o.name());
         }
         return instance.get();
     }
