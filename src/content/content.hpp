@@ -1,0 +1,74 @@
+#pragma once
+// Loading the mission content from the content root. Every path given here is relative to the root and may
+// not leave it. Failures come back as a LoadError naming the file, the record and the field; nothing throws.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/result.hpp"
+#include "content/specs.hpp"
+
+namespace salvo::content {
+
+inline constexpr int kMissionCount = 45;
+inline constexpr int kFirstSceneIndex = 2;  // "Dust"; then "Snow", "Subway"
+inline constexpr int kSceneCount = 3;
+// Spawn points, waypoints and start poses keep this much room from walls and boxes.
+inline constexpr float kPointClearance = 1.0f;
+
+// Build index of the scene mission n is played in; -1 when n is not a mission number.
+int missionScene(int n);
+// The 15 missions of a scene, ascending; empty for anything but an environment scene.
+std::vector<int> scenesMissions(int buildIndex);
+// "Dust", "Snow", "Subway"; empty for other build indices.
+std::string_view sceneName(int buildIndex);
+// 1..45 for "Level1".."Level45" (no leading zeros); 0 otherwise.
+int missionNumber(std::string_view levelName);
+
+// The environment variable SALVO_CONTENT when set, else the source tree's content/ directory.
+std::filesystem::path contentRoot();
+
+// The file behind a path relative to the root; refuses absolute paths, "..", and links leading out of the
+// root.
+Loaded<std::filesystem::path> resolveContentPath(std::string_view relative,
+                                                 const std::filesystem::path& root = contentRoot());
+
+Loaded<std::vector<EnemyKind>> loadEnemyKinds(std::string_view path,
+                                              const std::filesystem::path& root = contentRoot());
+Loaded<SceneLayout> loadSceneLayout(std::string_view path, const std::filesystem::path& root = contentRoot());
+// Checks every record against the kinds and the layout of its scene; returns missions 1..45 in order.
+Loaded<std::vector<MissionSpec>> loadMissions(std::string_view path, const std::vector<EnemyKind>& kinds,
+                                              const std::vector<SceneLayout>& layouts,
+                                              const std::filesystem::path& root = contentRoot());
+
+struct ContentSet {
+    std::filesystem::path root;
+    std::vector<EnemyKind> kinds;
+    std::vector<SceneLayout> scenes;    // build indices 2, 3, 4 in order
+    std::vector<MissionSpec> missions;  // missions 1..45 in order
+
+    const EnemyKind* kind(std::string_view name) const;
+    const SceneLayout* scene(int buildIndex) const;
+    const MissionSpec* mission(int n) const;
+    // The records a scene holds (its `levelsList`): its 15 missions in ascending order.
+    std::vector<const MissionSpec*> missionsOf(int buildIndex) const;
+};
+
+// The fixed file set: enemy_kinds.json, scenes/dust.json, scenes/snow.json, scenes/subway.json,
+// missions.json.
+Loaded<ContentSet> loadContentSet(const std::filesystem::path& root = contentRoot());
+
+// The measures the campaign's difficulty curve is planned with (documented in missions.json).
+inline constexpr float kReferenceRange = 20.0f;          // m: a typical firefight distance
+inline constexpr float kPlayerDamagePerSecond = 120.0f;  // a competent player's hits while firing
+
+struct MissionDifficulty {
+    float pressure = 0;    // hit points per second the enemies at once deal at the reference range
+    float meanHealth = 0;  // of the enemies at once
+    float threat = 0;      // pressure x kills x mean health / 1000
+    float estimatedSeconds = 0;
+};
+MissionDifficulty assessMission(const MissionSpec& mission, const std::vector<EnemyKind>& kinds);
+
+}  // namespace salvo::content

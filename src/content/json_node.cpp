@@ -1,0 +1,196 @@
+#include "content/json_node.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "content/content.hpp"
+
+namespace salvo::content::detail {
+
+namespace {
+
+const char* typeName(const nlohmann::json& j) {
+    switch (j.type()) {
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::boolean:
+            return "true/false";
+        case nlohmann::json::value_t::binary:
+            return "binary data";
+        case nlohmann::json::value_t::discarded:
+            return "nothing";
+        default:
+            return "a number";
+    }
+}
+
+std::string join(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+// Content files are a few tens of kilobytes; anything this large is not one.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+}  // namespace
+
+std::string formatNumber(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+void Node::fail(std::string message) const {
+    throw Fault{"", path_, std::move(message)};
+}
+
+void Node::expectObject(std::initializer_list<std::string_view> allowed) const {
+    if (!j_->is_object()) fail(std::string("must be an object, not ") + typeName(*j_));
+    for (const auto& [key, value] : j_->items()) {
+        if (!key.empty() && key[0] == '_') continue;
+        bool known = false;
+        for (auto a : allowed) known = known || a == key;
+        if (!known) {
+            std::string list;
+            for (auto a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
+            throw Fault{"", join(path_, key), "is not a known field (known: " + list + ")"};
+        }
+    }
+}
+
+bool Node::has(std::string_view key) const {
+    return j_->is_object() && j_->contains(key);
+}
+
+Node Node::field(std::string_view key) const {
+    if (!j_->is_object()) fail(std::string("must be an object, not ") + typeName(*j_));
+    auto it = j_->find(key);
+    if (it == j_->end()) throw Fault{"", join(path_, key), "is missing"};
+    return Node(*it, join(path_, key));
+}
+
+std::optional<Node> Node::optionalField(std::string_view key) const {
+    if (!has(key)) return std::nullopt;
+    return field(key);
+}
+
+size_t Node::array(size_t minSize) const {
+    if (!j_->is_array()) fail(std::string("must be a list, not ") + typeName(*j_));
+    if (j_->size() < minSize)
+        fail("needs at least " + std::to_string(minSize) + (minSize == 1 ? " entry" : " entries") + ", has " +
+             std::to_string(j_->size()));
+    return j_->size();
+}
+
+Node Node::element(size_t i) const {
+    return Node((*j_)[i], path_ + "[" + std::to_string(i) + "]");
+}
+
+std::string Node::text() const {
+    if (!j_->is_string()) fail(std::string("must be a string, not ") + typeName(*j_));
+    auto s = j_->get<std::string>();
+    if (s.empty()) fail("must not be empty");
+    return s;
+}
+
+bool Node::boolean() const {
+    if (!j_->is_boolean()) fail(std::string("must be true or false, not ") + typeName(*j_));
+    return j_->get<bool>();
+}
+
+float Node::number() const {
+    if (!j_->is_number()) fail(std::string("must be a number, not ") + typeName(*j_));
+    double v = j_->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > 1e7) fail("is out of range (" + formatNumber(v) + ")");
+    return static_cast<float>(v);
+}
+
+float Node::number(float lo, float hi) const {
+    float v = number();
+    if (v < lo || v > hi)
+        fail("must be between " + formatNumber(lo) + " and " + formatNumber(hi) + ", not " + formatNumber(v));
+    return v;
+}
+
+float Node::positive() const {
+    float v = number();
+    if (!(v > 0)) fail("must be above 0, not " + formatNumber(v));
+    return v;
+}
+
+int Node::integer() const {
+    if (!j_->is_number()) fail(std::string("must be a whole number, not ") + typeName(*j_));
+    if (j_->is_number_float()) {
+        double d = j_->get<double>();
+        if (d != std::floor(d)) fail("must be a whole number, not " + formatNumber(d));
+    }
+    double d = j_->get<double>();
+    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        fail("is out of range (" + formatNumber(d) + ")");
+    return static_cast<int>(d);
+}
+
+int Node::integer(int lo, int hi) const {
+    int v = integer();
+    if (v < lo || v > hi)
+        fail("must be between " + std::to_string(lo) + " and " + std::to_string(hi) + ", not " +
+             std::to_string(v));
+    return v;
+}
+
+Vec3 Node::vec3() const {
+    if (!j_->is_array() || j_->size() != 3) fail("must be a list of three numbers [x, y, z]");
+    return {element(0).number(), element(1).number(), element(2).number()};
+}
+
+Vec2 Node::vec2() const {
+    if (!j_->is_array() || j_->size() != 2) fail("must be a list of two numbers [x, z]");
+    return {element(0).number(), element(1).number()};
+}
+
+Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root) {
+    std::string file(relative);
+    auto resolved = resolveContentPath(relative, root);
+    if (!resolved) return resolved.error();
+    std::error_code ec;
+    auto size = std::filesystem::file_size(resolved.value(), ec);
+    if (ec) return LoadError{file, "", "", "cannot be read: " + ec.message()};
+    if (size > kMaxFileBytes)
+        return LoadError{file, "", "",
+                         "is too large for a content file (" + std::to_string(size) + " bytes)"};
+    std::ifstream in(resolved.value(), std::ios::binary);
+    if (!in) return LoadError{file, "", "", "cannot be opened"};
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return ParsedFile{file, nlohmann::json::parse(text)};
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser reports a byte offset; designers want a line and a column.
+        size_t at = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+        int line = 1, column = 1;
+        for (size_t i = 0; i < at; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string what = e.what();
+        auto col = what.find("column ");
+        auto colon = col == std::string::npos ? std::string::npos : what.find(": ", col);
+        std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+        return LoadError{file, "", "",
+                         "is not valid JSON at line " + std::to_string(line) + ", column " +
+                             std::to_string(column) + ": " + reason};
+    }
+}
+
+}  // namespace salvo::content::detail

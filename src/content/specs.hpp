@@ -1,0 +1,157 @@
+#pragma once
+// The mission content as plain data: enemy kinds, scene layouts and mission records. Scene builders turn
+// these into scene objects; nothing here touches the engine's scenes.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/quat.hpp"
+#include "engine/vec.hpp"
+
+namespace salvo::content {
+
+// Tuning of one kind of spawned enemy, read by the AI kit. Units: m, m/s, degrees, seconds, hit points.
+struct EnemyKind {
+    std::string name;
+    float health = 100;
+    float walkSpeed = 1.5f;
+    float runSpeed = 3.5f;
+    float sightRange = 30;
+    float fieldOfView = 110;  // full cone
+    float attackRange = 30;   // no shots beyond it
+    float fireRate = 2;       // shots per second
+    float damage = 7;         // per hit on the player
+    float nearRange = 5;      // hitChanceNear holds up to here
+    float hitChanceNear = 0.4f;
+    float hitChanceFar = 0.1f;  // at attackRange
+    float reactionTime = 1;     // first sight to first shot
+    std::string gunItem;        // gun pickup the enemy carries; automatic fire reads its name
+
+    // Falls linearly from hitChanceNear at nearRange to hitChanceFar at attackRange; 0 beyond attackRange.
+    float hitChance(float distance) const;
+    // Expected hit points per second on the player at that distance while firing.
+    float damagePerSecond(float distance) const { return fireRate * damage * hitChance(distance); }
+};
+
+struct SpawnPointSpec {
+    std::string name;
+    Vec3 position;
+};
+
+// Patrol points, in order.
+struct WaypointAreaSpec {
+    std::string name;
+    std::vector<Vec3> points;
+};
+
+enum class BoxKind { Cover, Wall, Perimeter };
+
+// A solid box standing in the scene. position is its centre, size its full extent, yaw turns it right about
+// y.
+struct BoxSpec {
+    std::string name;
+    BoxKind kind = BoxKind::Cover;
+    Vec3 position;
+    Vec3 size = Vec3::one();
+    float yaw = 0;
+
+    Quat rotation() const { return Quat::euler(0, yaw, 0); }
+    float bottom() const { return position.y - size.y * 0.5f; }
+    float top() const { return position.y + size.y * 0.5f; }
+    // Horizontal distance from p to the box's footprint; 0 when p is above or inside it.
+    float footprintDistance(Vec3 p) const;
+};
+
+struct StartPose {
+    std::string name;
+    Vec3 position;
+    Vec3 rotation;  // Euler degrees; y is the yaw, positive turning right
+};
+
+// Ambient moving object (the subway train): runs along path at speed, waits pause seconds at each end.
+struct TrainSpec {
+    std::string name;
+    Vec3 size;
+    std::vector<Vec3> path;
+    float speed = 10;
+    bool loop = true;
+    float pause = 0;
+    std::string sound;  // audio clip name
+};
+
+struct EnvironmentSpec {
+    Vec3 sky{0.5f, 0.6f, 0.7f};
+    Vec3 light{1, 1, 1};
+    float lightIntensity = 1;
+    Vec3 fog{0.7f, 0.7f, 0.7f};
+    float fogDensity = 0;
+};
+
+struct GroundSpec {
+    Vec2 size{100, 100};  // x by z, centred on the origin
+    float y = 0;          // top face
+    float thickness = 1;
+    std::string material;
+};
+
+struct SceneLayout {
+    std::string file;  // the layout file it came from
+    std::string name;
+    int buildIndex = 0;
+    GroundSpec ground;
+    float perimeterHeight = 5;
+    float perimeterThickness = 1;  // the walls are centred on the ground's edges
+    // The authored boxes in file order, then the four perimeter walls.
+    std::vector<BoxSpec> boxes;
+    BoxSpec killVolume;
+    std::vector<StartPose> starts;
+    std::vector<SpawnPointSpec> spawnPoints;
+    std::vector<WaypointAreaSpec> waypointAreas;
+    std::optional<TrainSpec> train;
+    EnvironmentSpec environment;
+
+    const StartPose* start(std::string_view name) const;
+    const SpawnPointSpec* spawnPoint(std::string_view name) const;
+    const WaypointAreaSpec* waypointArea(std::string_view name) const;
+    int spawnPointIndex(std::string_view name) const;    // -1 when absent
+    int waypointAreaIndex(std::string_view name) const;  // -1 when absent
+
+    // Half extents of the walkable floor inside the perimeter walls.
+    float innerHalfX() const { return ground.size.x * 0.5f - perimeterThickness * 0.5f; }
+    float innerHalfZ() const { return ground.size.y * 0.5f - perimeterThickness * 0.5f; }
+    // Horizontal room around p: distance to the nearest perimeter face or box footprint, negative outside the
+    // perimeter, 0 inside a box. *nearest names what limits it.
+    float clearance(Vec3 p, std::string* nearest = nullptr) const;
+};
+
+// One spawn record of a mission (the `EnemyData` of the mission controller). Scene builders bind the record's
+// `onDead` to `SpawnEnemyDeath` with the record's own `name`, so every death brings a replacement of this
+// kind while kills are still needed.
+struct EnemySpawnSpec {
+    static constexpr std::string_view kOnDeadCall = "SpawnEnemyDeath";
+
+    std::string name;  // unique within the mission; the spawned enemy's object name
+    std::string kind;
+    int kindIndex = -1;  // into ContentSet::kinds / the kinds given to loadMissions
+    std::vector<std::string> spawnPoints;
+    std::vector<int> spawnPointIndices;  // into the scene's spawnPoints, same order
+    std::string waypointArea;            // empty: none
+    int waypointAreaIndex = -1;
+    int maxQuantity = 1;  // informative only
+};
+
+// One mission record (the `Level` of the mission controller).
+struct MissionSpec {
+    int number = 0;
+    std::string levelName;  // "Level" + number
+    int buildIndex = 0;     // the scene it is played in
+    std::string startName;  // the scene's start pose it uses; empty when the pose is given outright
+    Vec3 playerPosition;
+    Vec3 playerRotation;
+    std::vector<EnemySpawnSpec> enemies;
+    int enemyInStart = 0;
+    int totalEnemiesInLevel = 1;
+};
+
+}  // namespace salvo::content

@@ -1,0 +1,205 @@
+// Broken content files: each fault comes back naming the file, the record and the field.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "content_fixture.hpp"
+
+namespace salvo::content {
+namespace {
+
+using json = nlohmann::json;
+using testing::ScratchContent;
+
+json& mission(json& doc, int n) {
+    return doc["missions"][n - 1];
+}
+
+struct Broken {
+    const char* label;
+    const char* file;
+    std::function<void(json&)> change;
+    const char* owner;
+    const char* field;
+    const char* message;  // a fragment of the message
+};
+
+class MalformedContent : public ScratchContent {};
+
+TEST_F(MalformedContent, EachFaultNamesFileRecordAndField) {
+    const std::vector<Broken> cases = {
+        {"unknown kind", "missions.json", [](json& d) { mission(d, 12)["enemies"][1]["kind"] = "Grenadier"; },
+         "Level12", "enemies[1].kind", "unknown template 'Grenadier'"},
+        {"unknown spawn point", "missions.json",
+         [](json& d) { mission(d, 11)["enemies"][1]["spawnPoints"][0] = "north_7"; }, "Level11",
+         "enemies[1].spawnPoints[0]", "names spawn point 'north_7', which scene 'Snow' does not have"},
+        {"unknown waypoint area", "missions.json",
+         [](json& d) { mission(d, 4)["enemies"][0]["waypointArea"] = "beach"; }, "Level4",
+         "enemies[0].waypointArea", "names waypoint area 'beach', which scene 'Dust' does not have"},
+        {"unknown start", "missions.json", [](json& d) { mission(d, 5)["start"] = "moon"; }, "Level5",
+         "start", "names start pose 'moon'"},
+        {"missing total", "missions.json", [](json& d) { mission(d, 20).erase("totalEnemiesInLevel"); },
+         "Level20", "totalEnemiesInLevel", "is missing"},
+        {"total zero", "missions.json", [](json& d) { mission(d, 20)["totalEnemiesInLevel"] = 0; }, "Level20",
+         "totalEnemiesInLevel", "must be between 1 and"},
+        {"count as text", "missions.json", [](json& d) { mission(d, 9)["enemyInStart"] = "3"; }, "Level9",
+         "enemyInStart", "must be a whole number, not a string"},
+        {"fractional count", "missions.json", [](json& d) { mission(d, 9)["enemyInStart"] = 2.5; }, "Level9",
+         "enemyInStart", "must be a whole number, not 2.5"},
+        {"nobody at the start", "missions.json", [](json& d) { mission(d, 9)["enemyInStart"] = 0; }, "Level9",
+         "enemyInStart", "must be between 1 and 3, not 0"},
+        {"more at the start than records", "missions.json",
+         [](json& d) { mission(d, 9)["enemyInStart"] = 4; }, "Level9", "enemyInStart",
+         "must be between 1 and 3, not 4"},
+        {"duplicate record name", "missions.json",
+         [](json& d) { mission(d, 30)["enemies"][2]["name"] = mission(d, 30)["enemies"][0]["name"]; },
+         "Level30", "enemies[2].name", "is already the name of enemies[0]"},
+        {"record without spawn points", "missions.json",
+         [](json& d) { mission(d, 30)["enemies"][1]["spawnPoints"] = json::array(); }, "Level30",
+         "enemies[1].spawnPoints", "needs at least 1 entry"},
+        {"misspelt field", "missions.json",
+         [](json& d) {
+             auto& e = mission(d, 7)["enemies"][0];
+             e["waypointarea"] = e["waypointArea"];
+             e.erase("waypointArea");
+         },
+         "Level7", "enemies[0].waypointarea", "is not a known field"},
+        {"wrong scene", "missions.json", [](json& d) { mission(d, 8)["scene"] = "Dust"; }, "Level8", "scene",
+         "mission 8 is played in 'Snow' (build index 3), not 'Dust'"},
+        {"mission twice", "missions.json", [](json& d) { mission(d, 6)["levelName"] = "Level3"; }, "Level3",
+         "levelName", "appears twice (first as missions[2])"},
+        {"mission missing", "missions.json", [](json& d) { d["missions"].erase(16); }, "Level17", "",
+         "has no record"},
+        {"bad mission name", "missions.json", [](json& d) { mission(d, 7)["levelName"] = "Level07"; },
+         "missions[6]", "levelName", "'Level07' is not 'Level' followed by a mission number"},
+        {"no pose at all", "missions.json", [](json& d) { mission(d, 2).erase("start"); }, "Level2",
+         "playerPosition", "is missing"},
+        {"pose inside a wall", "missions.json",
+         [](json& d) {
+             mission(d, 2)["playerPosition"] = {0, 0, 49.9};
+             mission(d, 2)["playerRotation"] = {0, 0, 0};
+         },
+         "Level2", "playerPosition", "outside the perimeter walls"},
+        {"negative health", "enemy_kinds.json", [](json& d) { d["kinds"][3]["health"] = -5; },
+         "kind 'Gunner'", "health", "must be above 0, not -5"},
+        {"hit chance rising with distance", "enemy_kinds.json",
+         [](json& d) { d["kinds"][0]["hitChanceFar"] = 0.9; }, "kind 'Recruit'", "hitChanceFar",
+         "must not exceed hitChanceNear"},
+        {"kind without gun", "enemy_kinds.json", [](json& d) { d["kinds"][1].erase("gunItem"); },
+         "kind 'Rifleman'", "gunItem", "is missing"},
+        {"kind twice", "enemy_kinds.json", [](json& d) { d["kinds"][2]["name"] = "Recruit"; },
+         "kind 'Recruit'", "name", "is already the name of another kind"},
+        {"spawn point inside a box", "scenes/snow.json",
+         [](json& d) {
+             d["spawnPoints"][0]["position"] = {d["boxes"][0]["position"][0], 0,
+                                                d["boxes"][0]["position"][2]};
+         },
+         "scene 'Snow'", "spawnPoints[0].position", "lies inside box"},
+        {"spawn point hugging the wall", "scenes/dust.json",
+         [](json& d) {
+             d["spawnPoints"][2]["position"] = {49, 0, 0};
+         },
+         "scene 'Dust'", "spawnPoints[2].position", "m from the perimeter wall; it needs 1 m"},
+        {"waypoint outside", "scenes/subway.json",
+         [](json& d) {
+             d["waypointAreas"][1]["points"][2] = {80, 0, 0};
+         },
+         "scene 'Subway'", "waypointAreas[1].points[2]", "outside the perimeter walls"},
+        {"kill volume in the floor", "scenes/dust.json", [](json& d) { d["killVolume"]["position"][1] = -2; },
+         "scene 'Dust'", "killVolume", "not below the ground's underside"},
+        {"kill volume too small", "scenes/snow.json",
+         [](json& d) {
+             d["killVolume"]["size"] = {60, 10, 160};
+         },
+         "scene 'Snow'", "killVolume", "does not reach under the whole ground"},
+        {"box of no size", "scenes/dust.json", [](json& d) { d["boxes"][4]["size"][1] = 0; }, "scene 'Dust'",
+         "boxes[4].size[1]", "must be above 0"},
+        {"train without sound", "scenes/subway.json", [](json& d) { d["train"].erase("sound"); },
+         "scene 'Subway'", "train.sound", "is missing"},
+        {"scene under another's index", "scenes/dust.json", [](json& d) { d["buildIndex"] = 3; },
+         "scene 'Dust'", "name", "build index 3 is the scene 'Snow', not 'Dust'"},
+        {"layout in the wrong file", "scenes/dust.json",
+         [](json& d) {
+             d["buildIndex"] = 3;
+             d["name"] = "Snow";
+         },
+         "scene 'Snow'", "buildIndex", "this file holds the scene of build index 2 ('Dust')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        edit(c.file, c.change);
+        auto set = loadContentSet(root());
+        ASSERT_FALSE(set.ok());
+        const LoadError& e = set.error();
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_EQ(e.owner, c.owner);
+        EXPECT_EQ(e.field, c.field);
+        EXPECT_NE(e.message.find(c.message), std::string::npos) << e.text();
+        EXPECT_NE(e.text().find(c.file), std::string::npos);
+    }
+}
+
+TEST_F(MalformedContent, SyntaxErrorsGiveLineAndColumn) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* where;
+    };
+    for (auto [file, text, where] : {
+             Case{"missions.json", "{\n  \"missions\": [\n    {\"levelName\": \"Level1\",}\n  ]\n}\n",
+                  "line 3, column 28"},
+             Case{"scenes/snow.json", "{\n  \"name\": \"Snow\",\n  oops\n}", "line 3, column 3"},
+             Case{"enemy_kinds.json", "{\"kinds\": [", "line 1, column 12"},
+             Case{"missions.json", "", "line 1, column 1"},
+         }) {
+        SCOPED_TRACE(file);
+        TearDown();
+        SetUp();
+        writeText(file, text);
+        auto set = loadContentSet(root());
+        ASSERT_FALSE(set.ok());
+        EXPECT_EQ(set.error().file, file);
+        EXPECT_NE(set.error().message.find("is not valid JSON at " + std::string(where)), std::string::npos)
+            << set.error().text();
+    }
+}
+
+TEST_F(MalformedContent, LoadersReportTheFileTheyWereGiven) {
+    auto kinds = loadEnemyKinds("enemy_kinds.json", root());
+    ASSERT_TRUE(kinds.ok()) << kinds.error().text();
+    auto layout = loadSceneLayout("scenes/snow.json", root());
+    ASSERT_TRUE(layout.ok()) << layout.error().text();
+    EXPECT_EQ(layout.value().file, "scenes/snow.json");
+    // Missions need the layouts of their scenes: with only Snow loaded, the first Dust mission is refused.
+    auto missions = loadMissions("missions.json", kinds.value(), {layout.value()}, root());
+    ASSERT_FALSE(missions.ok());
+    EXPECT_EQ(missions.error().text(),
+              "missions.json: Level1: its scene 'Dust' (build index 2) has no layout loaded");
+    EXPECT_EQ(missions.get(), nullptr);
+
+    auto missing = loadEnemyKinds("no_such.json", root());
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().file, "no_such.json");
+    EXPECT_NE(missing.error().message.find("not found"), std::string::npos);
+}
+
+TEST_F(MalformedContent, ContentRootComesFromTheEnvironment) {
+    const char* old = std::getenv("SALVO_CONTENT");
+    std::string saved = old ? old : "";
+    ::setenv("SALVO_CONTENT", root().c_str(), 1);
+    EXPECT_EQ(contentRoot(), root());
+    edit("missions.json", [](json& d) { mission(d, 12)["enemies"][1]["kind"] = "Grenadier"; });
+    auto set = loadContentSet();
+    EXPECT_FALSE(set.ok());
+    EXPECT_EQ(set.error().owner, "Level12");
+    if (old) {
+        ::setenv("SALVO_CONTENT", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SALVO_CONTENT");
+    }
+}
+
+}  // namespace
+}  // namespace salvo::content
