@@ -1,0 +1,46 @@
+#pragma once
+// How the local service stand-ins behave. The `salvo` command passes its service flags through
+// applyServiceFlags; tests set the fields directly.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace salvo {
+
+enum class RewardedEnd { Watched, Closed };
+
+struct StandInConfig {
+    // Callbacks are delivered on the service thread; when set, each frame waits (bounded) until
+    // the callbacks due by then have run, so a run stays a pure function of its inputs.
+    bool waitForDelivery = true;
+
+    // ---- ads ----
+    double adsLatency = 0.5;      // seconds from a load (or initialise) to its result
+    double adsFill = 1.0;         // share of loads that fill, 0..1
+    double adsShowSeconds = 5.0;  // seconds a shown ad runs before it ends
+    RewardedEnd rewardedEnd = RewardedEnd::Watched;
+    bool adsDoubleCallbacks = false;  // every callback delivered twice, back to back
+    uint64_t adsSeed = 1;             // which loads fill when adsFill is below 1
+
+    // ---- analytics ----
+    int analyticsStatus = 0;  // result of the dependency check; 0 = available
+    double analyticsLatency = 0.1;
+    std::string analyticsFile;  // JSON lines, appended; empty: events stay in memory only
+
+    // ---- remote configuration ----
+    std::string remoteConfigFile;  // JSON object standing in for the server; empty: nothing fetched
+    double remoteLatency = 0.2;
+    bool remoteFail = false;  // every fetch fails
+};
+
+// Every flag applyServiceFlags understands, for usage texts.
+extern const char* const kServiceFlagsUsage;
+
+// Applies the service flags found in `words` ("--flag value" or "--flag=value") and returns the
+// words it did not use, in order. On a bad value returns nothing and sets `error`.
+std::optional<std::vector<std::string>> applyServiceFlags(StandInConfig& config,
+                                                          const std::vector<std::string>& words,
+                                                          std::string& error);
+
+}  // namespace salvo

@@ -1,0 +1,127 @@
+// The service thread, the stand-ins' flags, and the content files the services read.
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "game/services/ads_settings.hpp"
+#include "game/services/content_file.hpp"
+#include "services/service_thread.hpp"
+#include "services/standin_config.hpp"
+#include "testing/engine_fixture.hpp"
+
+namespace salvo {
+namespace {
+
+TEST(ServiceThread, TasksRunInDueOrderOnTheirOwnThreadAndNeverWithinTheFrameThatPostedThem) {
+    ServiceThread t;
+    std::vector<int> order;  // written on the service thread, read after waitIdle
+    std::atomic<bool> elsewhere{true};
+    auto mainId = std::this_thread::get_id();
+    t.post(0.5, [&] { order.push_back(2); });
+    t.post(0.0, [&] {
+        order.push_back(1);
+        elsewhere = elsewhere && std::this_thread::get_id() != mainId;
+    });
+    t.post(0.5, [&] { order.push_back(3); });
+    ASSERT_TRUE(t.waitIdle());
+    EXPECT_TRUE(order.empty()) << "nothing runs before the next advance";
+    t.advance(0.1);
+    EXPECT_EQ(order, std::vector<int>{1});
+    t.advance(0.5);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(elsewhere);
+}
+
+TEST(ServiceThread, ShutdownJoinsAndDropsWhatIsLeft) {
+    auto ran = std::make_shared<std::atomic<int>>(0);
+    {
+        ServiceThread t;
+        t.post(10.0, [ran] { ++*ran; });
+        t.advance(1.0);
+        t.shutdown();
+        t.post(0.0, [ran] { ++*ran; });
+        t.advance(20.0);
+        t.shutdown();
+    }
+    EXPECT_EQ(*ran, 0);
+}
+
+TEST(ServiceFlags, ApplyToTheConfigAndLeaveOtherWords) {
+    StandInConfig c;
+    std::string error;
+    auto rest =
+        applyServiceFlags(c,
+                          {"--seed", "4", "--ads-fill=0.5", "--ads-latency", "1.5", "--rewarded-end=closed",
+                           "--ads-double-callbacks", "--ads-show-seconds", "3", "--analytics-status", "2",
+                           "--analytics-file=ev.jsonl", "--remote-config", "server.json", "--remote-fail"},
+                          error);
+    ASSERT_TRUE(rest) << error;
+    EXPECT_EQ(*rest, (std::vector<std::string>{"--seed", "4"}));
+    EXPECT_DOUBLE_EQ(c.adsFill, 0.5);
+    EXPECT_DOUBLE_EQ(c.adsLatency, 1.5);
+    EXPECT_EQ(c.rewardedEnd, RewardedEnd::Closed);
+    EXPECT_TRUE(c.adsDoubleCallbacks);
+    EXPECT_DOUBLE_EQ(c.adsShowSeconds, 3.0);
+    EXPECT_EQ(c.analyticsStatus, 2);
+    EXPECT_EQ(c.analyticsFile, "ev.jsonl");
+    EXPECT_EQ(c.remoteConfigFile, "server.json");
+    EXPECT_TRUE(c.remoteFail);
+}
+
+TEST(ServiceFlags, BadValuesAreRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* reason;
+    };
+    for (const Case& k : {Case{{"--ads-fill", "2"}, "--ads-fill needs a share from 0 to 1"},
+                          Case{{"--ads-latency=-1"}, "--ads-latency needs a number of seconds"},
+                          Case{{"--rewarded-end", "skipped"}, "--rewarded-end needs 'watched' or 'closed'"},
+                          Case{{"--analytics-status", "x"}, "--analytics-status needs a whole number"},
+                          Case{{"--ads-show-seconds"}, "--ads-show-seconds needs a value"},
+                          Case{{"--remote-fail=1"}, "--remote-fail takes no value"}}) {
+        StandInConfig c;
+        std::string error;
+        EXPECT_FALSE(applyServiceFlags(c, k.words, error));
+        EXPECT_NE(error.find(k.reason), std::string::npos) << error;
+    }
+}
+
+class ContentFiles : public testing::EngineTest {};
+
+TEST_F(ContentFiles, PathsThatLeaveTheRootAreRefused) {
+    for (const char* p : {"", "../secret", "ScriptableObject/../../x", "/etc/passwd"}) {
+        SCOPED_TRACE(p);
+        EXPECT_FALSE(resolveContentPath(p));
+    }
+    EXPECT_TRUE(resolveContentPath("ScriptableObject/Ads_Settings"));
+    EXPECT_EQ(loadAdsSettings("../../etc/passwd"), nullptr);
+    EXPECT_TRUE(log_->contains("refused resource path"));
+}
+
+TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
+    auto root = std::filesystem::temp_directory_path() / "salvo-services-content";
+    std::filesystem::create_directories(root / "ScriptableObject");
+    std::ofstream(root / "ScriptableObject" / "Broken.json") << "{ not json";
+    std::ofstream(root / "ScriptableObject" / "Partial.json") << R"({"isTestAds": "yes", "bannerAdID": "b"})";
+    const char* old = std::getenv("SALVO_CONTENT");
+    std::string saved = old ? old : "";
+    setenv("SALVO_CONTENT", root.c_str(), 1);
+    EXPECT_EQ(loadAdsSettings("ScriptableObject/Missing"), nullptr);
+    EXPECT_TRUE(log_->contains("no resource 'ScriptableObject/Missing'"));
+    EXPECT_EQ(loadAdsSettings("ScriptableObject/Broken"), nullptr);
+    EXPECT_TRUE(log_->contains("is not valid JSON"));
+    auto partial = loadAdsSettings("ScriptableObject/Partial");
+    ASSERT_TRUE(partial);
+    EXPECT_FALSE(partial->isTestAds);
+    EXPECT_EQ(partial->bannerAdID, "b");
+    EXPECT_TRUE(log_->contains("field 'isTestAds' has the wrong type"));
+    EXPECT_TRUE(log_->contains("field 'rewardedAdID' is missing"));
+    if (old)
+        setenv("SALVO_CONTENT", saved.c_str(), 1);
+    else
+        unsetenv("SALVO_CONTENT");
+}
+
+}  // namespace
+}  // namespace salvo
