@@ -41,6 +41,7 @@ InputControl::InputControl() {
 
 void InputControl::start() {
     instance = this;
+    registerRecord(*this, *this);
     FPSPlayerComponent = getComponent<PlayerController>();
 }
 

@@ -1,0 +1,1 @@
+#include "game/player/auto_aim_assist.hpp"

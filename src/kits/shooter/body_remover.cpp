@@ -1,0 +1,16 @@
+#include "kits/shooter/body_remover.hpp"
+
+#include "engine/engine.hpp"
+
+namespace salvo {
+
+void BodyRemover::onEnable() {
+    startRoutine(removeLater());
+}
+
+Routine BodyRemover::removeLater() {
+    co_await WaitSeconds{bodyStayTime};
+    engine().destroy(object());
+}
+
+}  // namespace salvo

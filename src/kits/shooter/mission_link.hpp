@@ -1,0 +1,39 @@
+#pragma once
+// What the adapted kit components call on the mission controller. The mission controller
+// implements it and registers itself when enabled; with no live controller the kit calls nothing.
+#include "engine/component.hpp"
+
+namespace salvo {
+
+class MissionLink {
+  public:
+    virtual ~MissionLink() = default;
+
+    // The live mission controller, or nullptr.
+    static MissionLink* current() { return owner_ ? link_ : nullptr; }
+    // `self` is the controller's component; it reads as absent once destroyed.
+    static void registerLink(Component& self, MissionLink& link) {
+        owner_ = &self;
+        link_ = &link;
+    }
+
+    virtual bool missionCompleted() const = 0;
+    virtual bool missionFailed() const = 0;
+    virtual void setMissionFailed() = 0;
+    virtual void PreLevelFailedFunction() = 0;
+    virtual void LevelCompleteFunction() = 0;
+    virtual void LevelFailedFunction() = 0;
+    // The headshot rule: one more headshot, then the banner.
+    virtual void countHeadShot() = 0;
+    virtual void ShowReloadImage(bool canShow) = 0;
+    virtual void ZoomToggle(bool state) = 0;
+    virtual void GrenadButtonPressed() = 0;
+    // Grenades the player may still throw.
+    virtual int grenadesLeft() const = 0;
+
+  private:
+    static inline Ref<Component> owner_;
+    static inline MissionLink* link_ = nullptr;
+};
+
+}  // namespace salvo

@@ -1,0 +1,56 @@
+#include "kits/shooter/sights.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "kits/shooter/camera_rig.hpp"
+#include "kits/shooter/look_target.hpp"
+#include "kits/shooter/mission_link.hpp"
+#include "kits/shooter/player_input.hpp"
+#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_inventory.hpp"
+
+namespace salvo {
+
+Sights* Sights::forPlayer(Engine& engine) {
+    CameraRig* rig = CameraRig::onMainCamera(engine);
+    SceneObject* w = rig ? rig->weaponObj.get() : nullptr;
+    return w ? w->getComponent<Sights>() : nullptr;
+}
+
+void Sights::frameStep() {
+    PlayerInputRecord* input = PlayerInputRecord::active();
+    WeaponInventory* inv = getComponent<WeaponInventory>();
+    WeaponBehavior* w = inv ? inv->current() : nullptr;
+    reloading = w && w->reloading;
+    bool want = input && input->zoomHold && w && w->canZoom && !w->reloading && !w->pulling;
+    if (want && !zoomed) zoomOn();
+    if (!want && zoomed) zoomOff();
+}
+
+void Sights::zoomOn() {
+    if (zoomed) return;
+    zoomed = true;
+    WeaponInventory* inv = getComponent<WeaponInventory>();
+    WeaponBehavior* w = inv ? inv->current() : nullptr;
+    if (MissionLink* m = MissionLink::current()) m->ZoomToggle(true);
+    applySensitivity(w ? w->zoomSensitivity : 1.0f);
+    if (Camera* cam = Camera::main()) cam->setFieldOfView(w ? w->zoomFov : normalFov);
+}
+
+void Sights::zoomOff() {
+    if (!zoomed) return;
+    zoomed = false;
+    if (MissionLink* m = MissionLink::current()) m->ZoomToggle(false);
+    applySensitivity(1.0f);
+    if (Camera* cam = Camera::main()) cam->setFieldOfView(normalFov);
+}
+
+void Sights::applySensitivity(float factor) {
+    CameraRig* rig = CameraRig::onMainCamera(engine());
+    if (!rig) return;
+    for (auto& c : rig->object().components())
+        if (auto* look = dynamic_cast<LookSensitivityTarget*>(c.get()))
+            look->setLookSensitivityAmt(look->lookSensitivity() * factor);
+}
+
+}  // namespace salvo

@@ -1,0 +1,140 @@
+#include "kits/shooter/weapon_behavior.hpp"
+
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "kits/shooter/camera_rig.hpp"
+#include "kits/shooter/mission_link.hpp"
+#include "kits/shooter/player_controller.hpp"
+#include "kits/shooter/player_input.hpp"
+#include "kits/shooter/sights.hpp"
+#include "kits/shooter/weapon_effects.hpp"
+#include "kits/shooter/weapon_hit_receiver.hpp"
+
+namespace salvo {
+
+namespace {
+// Drawing a gun after a switch takes this long before it can fire.
+constexpr float kPullTime = 0.35f;
+}  // namespace
+
+WeaponBehavior::WeaponBehavior() {
+    defineOperation("CancelWeaponPull", [this] { CancelWeaponPull(false); });
+}
+
+void WeaponBehavior::onDisable() {
+    if (reloading) {
+        reloading = false;
+        if (MissionLink* m = MissionLink::current()) m->ShowReloadImage(false);
+    }
+    pulling = false;
+}
+
+Routine WeaponBehavior::pullRoutine() {
+    pulling = true;
+    if (MissionLink* m = MissionLink::current()) {
+        m->ZoomToggle(false);
+        m->ShowReloadImage(true);
+    }
+    co_await WaitSeconds{kPullTime};
+    if (pulling) CancelWeaponPull(false);
+}
+
+void WeaponBehavior::CancelWeaponPull(bool pull) {
+    if (pull) {
+        stopAllRoutines();
+        startRoutine(pullRoutine());
+        return;
+    }
+    if (!pulling) return;
+    pulling = false;
+    if (MissionLink* m = MissionLink::current()) m->ShowReloadImage(false);
+}
+
+void WeaponBehavior::frameStep() {
+    PlayerInputRecord* input = PlayerInputRecord::active();
+    if (!input) return;
+    CameraRig* rig = CameraRig::onMainCamera(engine());
+    SceneObject* player = rig ? rig->playerObj.get() : nullptr;
+    PlayerController* pc = player ? player->getComponent<PlayerController>() : nullptr;
+    if (pc && (pc->dead || pc->restarting)) return;
+    if (reloading || pulling) return;
+    if (input->reloadPress && bulletsLeft < bulletsPerClip) {
+        startReload();
+        return;
+    }
+    if (!input->fireHold) return;
+    double now = engine().time().time();
+    if (now + 1e-6 < nextShotTime_) return;
+    if (bulletsLeft <= 0) {
+        startReload();
+        return;
+    }
+    // Carry the remainder so the rate holds on average at any frame rate.
+    nextShotTime_ = now - nextShotTime_ > fireRate ? now + fireRate : nextShotTime_ + fireRate;
+    lastShotTime = now;
+    --bulletsLeft;
+    fireOneShot();
+    if (bulletsLeft <= 0) startReload();
+}
+
+bool WeaponBehavior::fireOneShot() {
+    ++shotsFired;
+    OnFireShoot.invoke();
+    bool low = lowEndDevice && lowEndDevice();
+    lastShotEffects = {low ? 1 : muzzleEmitters, !low && ejectsShells, !low, !low, !low, false};
+
+    CameraRig* rig = CameraRig::onMainCamera(engine());
+    SceneObject* cam = rig ? &rig->object() : nullptr;
+    if (!cam) return false;
+    Vec3 origin = cam->transform().position();
+    Vec3 dir = cam->transform().forward();
+    auto hit = engine().subsystem<PhysicsWorld>().raycast(origin, dir, range, hitMask);
+    if (!hit) return false;
+    lastShotEffects.bulletMark = !low;
+    SceneObject* player = rig->playerObj.get();
+    WeaponHit wh{damage,
+                 dir,
+                 player ? player->transform().position() : origin,
+                 player ? &player->transform() : nullptr,
+                 hit->point,
+                 false};
+    if (WeaponEffects* fx = rig->weaponObj ? rig->weaponObj->getComponent<WeaponEffects>() : nullptr)
+        fx->ImpactEffect(*hit, low);
+    // Collect first: a receiver's damage may destroy or change the object.
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : hit->collider->object().components())
+        if (dynamic_cast<WeaponHitReceiver*>(c.get())) receivers.emplace_back(c.get());
+    for (auto& r : receivers) {
+        Component* c = r.get();
+        auto* receiver = c ? dynamic_cast<WeaponHitReceiver*>(c) : nullptr;
+        if (!receiver || !receiver->acceptsWeaponHits()) continue;
+        receiver->receiveWeaponHit(wh);
+        if (receiver->headFlag()) {
+            receiver->clearHeadFlag();
+            if (MissionLink* m = MissionLink::current()) m->countHeadShot();
+        }
+    }
+    return true;
+}
+
+void WeaponBehavior::startReload() {
+    if (reloading || !object().activeInHierarchy()) return;
+    reloadHandle_ = startRoutine(reloadRoutine());
+}
+
+Routine WeaponBehavior::reloadRoutine() {
+    reloading = true;
+    if (Sights* s = Sights::forPlayer(engine())) s->zoomOff();
+    if (MissionLink* m = MissionLink::current()) {
+        m->ZoomToggle(false);
+        m->ShowReloadImage(true);
+    }
+    co_await WaitSeconds{reloadTime};
+    bulletsLeft = bulletsPerClip;
+    reloading = false;
+    if (MissionLink* m = MissionLink::current()) m->ShowReloadImage(false);
+}
+
+}  // namespace salvo

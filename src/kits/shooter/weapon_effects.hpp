@@ -1,0 +1,23 @@
+#pragma once
+// The weapon effects component: impact and explosion effects and bullet marks. Headless, each
+// effect is counted and remembered so tests and the runner can see what a player would.
+#include "engine/component.hpp"
+#include "engine/physics/physics_types.hpp"
+
+namespace salvo {
+
+class WeaponEffects : public Component {
+  public:
+    int impacts = 0;
+    int bulletMarks = 0;
+    int explosions = 0;
+    Vec3 lastImpactPoint;
+    Vec3 lastExplosionPoint;
+
+    // A shot's impact; bullet marks are left out on a low-end device.
+    void ImpactEffect(const RaycastHit& hit, bool lowEnd);
+    void ImpactEffectAt(Vec3 point);
+    void ExplosionEffect(Vec3 point);
+};
+
+}  // namespace salvo
