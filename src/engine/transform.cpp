@@ -27,11 +27,13 @@ Vec3 Transform::lossyScale() const {
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentTransform();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    noteChange();
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parentTransform();
     localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+    noteChange();
 }
 
 void Transform::lookAt(Vec3 worldPoint, Vec3 worldUp) {
@@ -48,6 +50,7 @@ void Transform::rotate(Vec3 eulerDeg, bool local) {
     Quat q = Quat::euler(eulerDeg);
     if (local) {
         localRotation_ = (localRotation_ * q).normalized();
+        noteChange();
     } else {
         setRotation(q * rotation());
     }

@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
+#include <cstdint>
+
 #include "engine/quat.hpp"
 #include "engine/vec.hpp"
 
@@ -14,11 +16,23 @@ class Transform {
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        noteChange();
+    }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        noteChange();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        noteChange();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    void setLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::euler(deg);
+        noteChange();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -49,7 +63,13 @@ class Transform {
 
     SceneObject& object() const { return *owner_; }
 
+    // Grows whenever any transform in the process changes (or is re-parented), so a reader that
+    // caches world poses (the physics layer) can skip re-reading them when nothing moved.
+    static uint64_t changeCount() { return changeCount_; }
+    static void noteChange() { ++changeCount_; }
+
   private:
+    inline static uint64_t changeCount_ = 0;
     const Transform* parentTransform() const;
     SceneObject* owner_;
     Vec3 localPosition_{};

@@ -1,0 +1,287 @@
+#include "engine/navigation/navigation_world.hpp"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/navigation/navigation_agent.hpp"
+#include "engine/navigation/navigation_internal.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace salvo {
+
+namespace {
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxNodes = 4096;
+constexpr unsigned short kWalkFlag = 1;
+
+template <class T, void (*Free)(T*)>
+struct Owned {
+    T* p = nullptr;
+    explicit Owned(T* t) : p(t) {}
+    ~Owned() { Free(p); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+};
+}  // namespace
+
+NavigationWorld::Impl::~Impl() {
+    reset();
+}
+
+void NavigationWorld::Impl::reset() {
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+    query = nullptr;
+    mesh = nullptr;
+}
+
+dtPolyRef NavigationWorld::Impl::nearest(Vec3 p, Vec3 halfExtents, Vec3& out) const {
+    if (!query) return 0;
+    dtPolyRef ref = 0;
+    float pt[3];
+    float c[3] = {p.x, p.y, p.z};
+    float e[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+    if (dtStatusFailed(query->findNearestPoly(c, e, &filter, &ref, pt)) || !ref) return 0;
+    out = {pt[0], pt[1], pt[2]};
+    return ref;
+}
+
+dtPolyRef NavigationWorld::Impl::nearestWidening(Vec3 p, float agentHeight, Vec3& out) const {
+    // Near first, then further out: a target beside an obstacle snaps to its own side.
+    for (float r : {2.0f, 8.0f, 32.0f}) {
+        if (dtPolyRef ref = nearest(p, {r, std::max(agentHeight * 2, r * 0.5f), r}, out)) return ref;
+    }
+    return 0;
+}
+
+std::vector<Vec3> NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target,
+                                              float agentHeight) const {
+    std::vector<Vec3> corners;
+    Vec3 end;
+    dtPolyRef endRef = nearestWidening(target, agentHeight, end);
+    if (!query || !startRef || !endRef) return corners;
+    dtPolyRef polys[kMaxPathPolys];
+    int count = 0;
+    float s[3] = {start.x, start.y, start.z};
+    float t[3] = {end.x, end.y, end.z};
+    if (dtStatusFailed(query->findPath(startRef, endRef, s, t, &filter, polys, &count, kMaxPathPolys)) ||
+        count == 0)
+        return corners;
+    if (polys[count - 1] != endRef) {
+        // Unreachable target: end at the point of the last reachable polygon nearest to it.
+        float closest[3];
+        if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], t, closest, nullptr)))
+            std::copy(closest, closest + 3, t);
+    }
+    float straight[kMaxPathPolys * 3];
+    int n = 0;
+    if (dtStatusFailed(
+            query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
+        return corners;
+    for (int i = 0; i < n; ++i)
+        corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+    return corners;
+}
+
+NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+    impl_->filter.setIncludeFlags(kWalkFlag);
+    impl_->filter.setExcludeFlags(0);
+}
+
+NavigationWorld::~NavigationWorld() = default;
+
+bool NavigationWorld::hasMesh() const {
+    return impl_->query != nullptr;
+}
+
+void NavigationWorld::clear() {
+    impl_->reset();
+    for (auto& a : agents_)
+        if (a) a->polygon_ = 0;
+}
+
+int NavigationWorld::polygonCount() const {
+    if (!impl_->mesh) return 0;
+    const dtNavMesh* m = impl_->mesh;
+    int total = 0;
+    for (int i = 0; i < m->getMaxTiles(); ++i)
+        if (const dtMeshTile* t = m->getTile(i); t && t->header) total += t->header->polyCount;
+    return total;
+}
+
+void NavigationWorld::sceneLoaded() {
+    build();
+}
+
+bool NavigationWorld::build() {
+    clear();
+    const NavMeshSettings& s = settings;
+    std::vector<Vec3> verts;
+    std::vector<int> tris;
+    for (Collider* c : engine_.findAll<Collider>()) {
+        if (!c->navigationStatic || !c->isActiveAndEnabled() || c->isTrigger() ||
+            c->getComponent<RigidBody>())
+            continue;
+        if (!(s.layerMask & layerBit(c->object().layer()))) continue;
+        c->appendWorldTriangles(verts, tris);
+    }
+    if (tris.empty()) {
+        logWarning("navigation mesh: no navigation-static colliders in scene '" + engine_.activeSceneName() +
+                   "'; agents will stand still");
+        return false;
+    }
+    std::vector<float> v;
+    v.reserve(verts.size() * 3);
+    for (Vec3 p : verts) v.insert(v.end(), {p.x, p.y, p.z});
+    const int nv = static_cast<int>(verts.size());
+    const int nt = static_cast<int>(tris.size() / 3);
+
+    rcConfig cfg{};
+    cfg.cs = std::max(0.01f, s.cellSize);
+    cfg.ch = std::max(0.01f, s.cellHeight);
+    cfg.walkableSlopeAngle = s.maxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcContext ctx(false);
+    auto fail = [&](const char* what) {
+        logError(std::string("navigation mesh: building failed at ") + what + " for scene '" +
+                 engine_.activeSceneName() + "'");
+        return false;
+    };
+    Owned<rcHeightfield, rcFreeHeightField> hf(rcAllocHeightfield());
+    if (!rcCreateHeightfield(&ctx, *hf.p, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return fail("the height field");
+    std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), nv, tris.data(), nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, v.data(), nv, tris.data(), areas.data(), nt, *hf.p, cfg.walkableClimb))
+        return fail("rasterizing");
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf.p);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf.p);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf.p);
+    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf.p, *chf.p))
+        return fail("the compact height field");
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf.p)) return fail("eroding by the agent radius");
+    if (!rcBuildDistanceField(&ctx, *chf.p)) return fail("the distance field");
+    if (!rcBuildRegions(&ctx, *chf.p, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");
+    Owned<rcContourSet, rcFreeContourSet> cset(rcAllocContourSet());
+    if (!rcBuildContours(&ctx, *chf.p, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset.p))
+        return fail("contours");
+    Owned<rcPolyMesh, rcFreePolyMesh> pmesh(rcAllocPolyMesh());
+    if (!rcBuildPolyMesh(&ctx, *cset.p, cfg.maxVertsPerPoly, *pmesh.p)) return fail("polygons");
+    Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
+    if (!rcBuildPolyMeshDetail(&ctx, *pmesh.p, *chf.p, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *dmesh.p))
+        return fail("the detail mesh");
+    if (pmesh.p->npolys == 0) {
+        logWarning("navigation mesh: nothing walkable in scene '" + engine_.activeSceneName() +
+                   "' for agents of radius " + std::to_string(s.agentRadius) + " and height " +
+                   std::to_string(s.agentHeight) + "; agents will stand still");
+        return false;
+    }
+    for (int i = 0; i < pmesh.p->npolys; ++i)
+        pmesh.p->flags[i] = pmesh.p->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh.p->verts;
+    params.vertCount = pmesh.p->nverts;
+    params.polys = pmesh.p->polys;
+    params.polyAreas = pmesh.p->areas;
+    params.polyFlags = pmesh.p->flags;
+    params.polyCount = pmesh.p->npolys;
+    params.nvp = pmesh.p->nvp;
+    params.detailMeshes = dmesh.p->meshes;
+    params.detailVerts = dmesh.p->verts;
+    params.detailVertsCount = dmesh.p->nverts;
+    params.detailTris = dmesh.p->tris;
+    params.detailTriCount = dmesh.p->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.maxClimb;
+    rcVcopy(params.bmin, pmesh.p->bmin);
+    rcVcopy(params.bmax, pmesh.p->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size))
+        return fail("the mesh data (too many vertices for one tile?)");
+    impl_->mesh = dtAllocNavMesh();
+    if (dtStatusFailed(impl_->mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        impl_->reset();
+        return fail("loading the mesh");
+    }
+    impl_->query = dtAllocNavMeshQuery();
+    if (dtStatusFailed(impl_->query->init(impl_->mesh, kMaxNodes))) {
+        impl_->reset();
+        return fail("the path query");
+    }
+    for (auto& a : agents_) {
+        NavigationAgent* agent = a.get();
+        if (!agent) continue;
+        agent->place(*this, agent->transform().position());
+        if (agent->pending_ || agent->hasPath()) agent->computePath(*this);
+    }
+    return true;
+}
+
+std::optional<Vec3> NavigationWorld::nearestPoint(Vec3 p, float searchDistance) const {
+    Vec3 out;
+    float r = std::max(0.01f, searchDistance);
+    if (!impl_->nearest(p, {r, r, r}, out)) return std::nullopt;
+    if (distance(out, p) > r) return std::nullopt;
+    return out;
+}
+
+std::vector<Vec3> NavigationWorld::findPath(Vec3 from, Vec3 to) const {
+    Vec3 start;
+    dtPolyRef ref = impl_->nearestWidening(from, settings.agentHeight, start);
+    if (!ref) return {};
+    return impl_->path(ref, start, to, settings.agentHeight);
+}
+
+void NavigationWorld::addAgent(NavigationAgent& a) {
+    agents_.erase(
+        std::remove_if(agents_.begin(), agents_.end(), [&](auto& r) { return !r || r.get() == &a; }),
+        agents_.end());
+    agents_.emplace_back(&a);
+}
+
+void NavigationWorld::removeAgent(NavigationAgent& a) {
+    agents_.erase(
+        std::remove_if(agents_.begin(), agents_.end(), [&](auto& r) { return !r || r.get() == &a; }),
+        agents_.end());
+}
+
+void NavigationWorld::afterFrameStep() {
+    float dt = engine_.time().deltaTime();
+    if (dt <= 0 || !hasMesh()) return;
+    auto snapshot = agents_;
+    for (auto& r : snapshot) {
+        NavigationAgent* a = r.get();
+        if (a && a->isActiveAndEnabled() && !a->isDestroyPending()) a->step(*this, dt);
+    }
+}
+
+}  // namespace salvo

@@ -1,0 +1,1025 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+
+namespace salvo {
+
+namespace detail {
+
+// One collider in the Bullet world. `object` is a btRigidBody while a rigid body simulates the
+// collider, a plain btCollisionObject otherwise; it is null when the shape is unusable.
+struct PhysicsEntry {
+    Collider* collider = nullptr;
+    RigidBody* body = nullptr;
+    uint64_t id = 0;  // join order
+    size_t slot = 0;  // index in Impl::entries
+    std::vector<float> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    // The object's world pose as last pushed into (or read back from) the simulation.
+    Vec3 pos;
+    Quat rot;
+    Vec3 scale;
+    bool dynamic() const { return body && !body->isKinematic(); }
+    bool movable() const;
+};
+
+}  // namespace detail
+
+using detail::PhysicsEntry;
+
+bool PhysicsEntry::movable() const {
+    return body || collider->movedByMover_;
+}
+
+RigidBody* Collider::attachedRigidBody() const {
+    return entry_ ? entry_->body : nullptr;
+}
+bool Collider::inWorld() const {
+    return entry_ && entry_->object;
+}
+
+namespace {
+
+btVector3 bt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 sv(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion bt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat sq(const btQuaternion& q) {
+    return Quat(q.x(), q.y(), q.z(), q.w()).normalized();
+}
+
+uint64_t keyOf(const Collider& c) {
+    return static_cast<uint64_t>(c.handle().index) | (static_cast<uint64_t>(c.handle().generation) << 32);
+}
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+PairKey pairKey(const Collider& a, const Collider& b) {
+    uint64_t ka = keyOf(a), kb = keyOf(b);
+    return ka < kb ? PairKey{ka, kb} : PairKey{kb, ka};
+}
+
+PhysicsEntry* entryOf(const btCollisionObject* o) {
+    return o ? static_cast<PhysicsEntry*>(o->getUserPointer()) : nullptr;
+}
+PhysicsEntry* entryOf(const btBroadphaseProxy* p) {
+    return p ? entryOf(static_cast<const btCollisionObject*>(p->m_clientObject)) : nullptr;
+}
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+float maxAbs(Vec3 v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+struct QueryFilter {
+    uint32_t mask = kAllLayers;
+    bool triggers = false;
+    bool accept(const PhysicsEntry* e) const {
+        if (!e || !e->object) return false;
+        const Collider& c = *e->collider;
+        if (c.isTrigger() && !triggers) return false;
+        return (mask & layerBit(c.object().layer())) != 0;
+    }
+};
+
+// Collects one hit per collider: the nearest (a mesh reports each triangle the ray crosses).
+struct HitList {
+    struct Hit {
+        PhysicsEntry* entry;
+        float fraction;
+        btVector3 normal;
+        btVector3 point;
+    };
+    std::vector<Hit> hits;
+    void add(PhysicsEntry* e, float fraction, const btVector3& normal, const btVector3& point) {
+        for (auto& h : hits) {
+            if (h.entry != e) continue;
+            if (fraction < h.fraction) h = {e, fraction, normal, point};
+            return;
+        }
+        hits.push_back({e, fraction, normal, point});
+    }
+    void sortByFraction() {
+        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            return a.fraction != b.fraction ? a.fraction < b.fraction : a.entry->id < b.entry->id;
+        });
+    }
+};
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    QueryFilter filter;
+    bool closestOnly = false;
+    btVector3 from, to;
+    HitList list;
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accept(entryOf(proxy)); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        list.add(entryOf(r.m_collisionObject), static_cast<float>(r.m_hitFraction), n,
+                 from.lerp(to, r.m_hitFraction));
+        if (closestOnly) m_closestHitFraction = r.m_hitFraction;
+        return m_closestHitFraction;
+    }
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    std::function<bool(const PhysicsEntry*)> accept;
+    btVector3 direction;
+    bool facingOnly = false;  // drop hits whose normal does not face the motion
+    HitList list;
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(entryOf(proxy)); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (facingOnly && n.dot(direction) > -1e-4f) return m_closestHitFraction;
+        list.add(entryOf(r.m_hitCollisionObject), static_cast<float>(r.m_hitFraction), n, r.m_hitPointLocal);
+        return m_closestHitFraction;
+    }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    std::function<bool(const PhysicsEntry*)> accept;
+    const btCollisionObject* self = nullptr;
+    std::vector<PhysicsEntry*> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self && accept(entryOf(o));
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other =
+            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+        PhysicsEntry* e = entryOf(other);
+        if (e && std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+        return 0;
+    }
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<std::unique_ptr<PhysicsEntry>> entries;
+    uint64_t nextId = 1;
+    uint64_t syncedStamp = ~uint64_t{0};
+
+    struct IgnoredPair {
+        Ref<Collider> a, b;
+    };
+    std::map<PairKey, IgnoredPair> ignored;
+
+    struct TriggerPair {
+        Ref<Collider> first, second;  // first: the trigger (the earlier joined when both are)
+        uint64_t firstId = 0, secondId = 0;
+        bool announced = false;  // its enter has been delivered
+    };
+    std::map<PairKey, TriggerPair> triggerPairs;
+    std::set<PairKey> touching;
+
+    bool dispatching = false;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> pendingExits;
+
+    bool isIgnored(const Collider& a, const Collider& b) const { return ignored.count(pairKey(a, b)) != 0; }
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+    impl_->world.setGravity(bt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& e : impl_->entries) {
+        if (e->object) {
+            if (auto* rb = btRigidBody::upcast(e->object.get())) {
+                impl_->world.removeRigidBody(rb);
+            } else {
+                impl_->world.removeCollisionObject(e->object.get());
+            }
+        }
+        e->collider->entry_ = nullptr;
+        if (e->body) e->body->entry_ = nullptr;
+    }
+}
+
+void PhysicsWorld::setGravity(Vec3 g) {
+    gravity_ = g;
+    impl_->world.setGravity(bt(g));
+    for (auto& e : impl_->entries)
+        if (e->dynamic() && e->body->useGravity())
+            if (auto* rb = btRigidBody::upcast(e->object.get())) rb->setGravity(bt(g));
+}
+
+size_t PhysicsWorld::colliderCount() const {
+    return impl_->entries.size();
+}
+
+// ---------------------------------------------------------------- building Bullet objects
+
+namespace {}  // namespace
+
+void PhysicsWorld::destroyObject(PhysicsEntry& e) {
+    Impl& w = *impl_;
+    if (!e.object) return;
+    // Other objects keep raw pointers to this one in their ignore lists.
+    for (auto& [key, pair] : w.ignored) {
+        Collider* other =
+            pair.a.get() == e.collider ? pair.b.get() : (pair.b.get() == e.collider ? pair.a.get() : nullptr);
+        if (other && other->entry_ && other->entry_->object)
+            other->entry_->object->setIgnoreCollisionCheck(e.object.get(), false);
+    }
+    if (auto* rb = btRigidBody::upcast(e.object.get())) {
+        w.world.removeRigidBody(rb);
+    } else {
+        w.world.removeCollisionObject(e.object.get());
+    }
+    e.object.reset();
+    e.shape.reset();
+    e.meshArray.reset();
+}
+
+namespace {
+
+std::unique_ptr<btCollisionShape> makeShape(PhysicsEntry& e, bool needsConvex) {
+    Collider& c = *e.collider;
+    Vec3 s{std::fabs(e.scale.x), std::fabs(e.scale.y), std::fabs(e.scale.z)};
+    switch (c.shape()) {
+        case Collider::Shape::Box: {
+            Vec3 size = scale(static_cast<BoxCollider&>(c).size(), s);
+            if (size.x <= 0 || size.y <= 0 || size.z <= 0) return nullptr;
+            return std::make_unique<btBoxShape>(bt(size * 0.5f));
+        }
+        case Collider::Shape::Sphere: {
+            float r = static_cast<SphereCollider&>(c).radius() * maxAbs(s);
+            if (r <= 0) return nullptr;
+            return std::make_unique<btSphereShape>(r);
+        }
+        case Collider::Shape::Capsule: {
+            auto& cap = static_cast<CapsuleCollider&>(c);
+            float r = cap.radius() * std::max(s.x, s.z);
+            float h = cap.height() * s.y;
+            if (r <= 0) return nullptr;
+            return std::make_unique<btCapsuleShape>(r, std::max(0.0f, h - 2 * r));
+        }
+        case Collider::Shape::Mesh: {
+            auto& mesh = static_cast<MeshCollider&>(c);
+            const auto& verts = mesh.vertices();
+            const auto& idx = mesh.indices();
+            if (verts.empty()) return nullptr;
+            if (mesh.convex() || needsConvex) {
+                auto hull = std::make_unique<btConvexHullShape>();
+                for (Vec3 v : verts) hull->addPoint(bt(scale(v, e.scale)), false);
+                hull->recalcLocalAabb();
+                return hull;
+            }
+            e.meshVertices.clear();
+            e.meshIndices.clear();
+            for (Vec3 v : verts) {
+                Vec3 p = scale(v, e.scale);
+                e.meshVertices.insert(e.meshVertices.end(), {p.x, p.y, p.z});
+            }
+            for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+                int a = idx[i], b = idx[i + 1], d = idx[i + 2];
+                int n = static_cast<int>(verts.size());
+                if (a < 0 || b < 0 || d < 0 || a >= n || b >= n || d >= n) continue;
+                e.meshIndices.insert(e.meshIndices.end(), {a, b, d});
+            }
+            if (e.meshIndices.empty()) return nullptr;
+            e.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(e.meshIndices.size() / 3), e.meshIndices.data(),
+                3 * static_cast<int>(sizeof(int)), static_cast<int>(verts.size()), e.meshVertices.data(),
+                3 * static_cast<int>(sizeof(float)));
+            return std::make_unique<btBvhTriangleMeshShape>(e.meshArray.get(), true);
+        }
+    }
+    return nullptr;
+}
+
+btTransform shapeTransform(const PhysicsEntry& e) {
+    Vec3 offset = e.rot * scale(e.collider->center(), e.scale);
+    return btTransform(bt(e.rot), bt(e.pos + offset));
+}
+
+void applyBodySettings(btRigidBody& rb, const RigidBody& body, Vec3 gravity) {
+    float linear = 1.0f - std::exp(-std::max(0.0f, body.drag()));
+    float angular = 1.0f - std::exp(-std::max(0.0f, body.angularDrag()));
+    rb.setDamping(linear, angular);
+    rb.setAngularFactor(body.freezeRotation() ? 0.0f : 1.0f);
+    if (body.collisionDetectionMode() == CollisionDetectionMode::Continuous) {
+        btVector3 center;
+        btScalar radius;
+        rb.getCollisionShape()->getBoundingSphere(center, radius);
+        rb.setCcdMotionThreshold(radius * 0.5f);
+        rb.setCcdSweptSphereRadius(radius * 0.4f);
+    } else {
+        rb.setCcdMotionThreshold(0);
+    }
+    if (body.useGravity()) {
+        rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(bt(gravity));
+    } else {
+        rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(btVector3(0, 0, 0));
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::buildObject(PhysicsEntry& e, Vec3 velocity, Vec3 angular) {
+    Impl& w = *impl_;
+    Vec3 gravity = gravity_;
+    destroyObject(e);
+    Transform& t = e.collider->transform();
+    e.pos = t.position();
+    e.rot = t.rotation();
+    e.scale = t.lossyScale();
+    bool dynamic = e.dynamic();
+    bool concaveMesh =
+        e.collider->shape() == Collider::Shape::Mesh && !static_cast<MeshCollider*>(e.collider)->convex();
+    if (dynamic && concaveMesh)
+        logWarning("mesh collider on '" + e.collider->object().name() +
+                   "': a dynamic rigid body needs a convex mesh; using the hull of its vertices");
+    e.shape = makeShape(e, dynamic);
+    if (!e.shape) return;
+    btTransform xf = shapeTransform(e);
+    int flags = e.collider->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    if (e.body) {
+        float mass = dynamic ? e.body->mass() : 0.0f;
+        btVector3 inertia(0, 0, 0);
+        if (dynamic) e.shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, e.shape.get(), inertia);
+        info.m_startWorldTransform = xf;
+        auto rb = std::make_unique<btRigidBody>(info);
+        rb->setCollisionFlags(rb->getCollisionFlags() | flags |
+                              (dynamic ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT));
+        // Sleeping bodies would keep stale trigger and contact state; the scenes hold few bodies.
+        rb->setActivationState(DISABLE_DEACTIVATION);
+        rb->setUserPointer(&e);
+        if (dynamic) {
+            w.world.addRigidBody(rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            applyBodySettings(*rb, *e.body, gravity);
+            rb->setLinearVelocity(bt(velocity));
+            rb->setAngularVelocity(bt(angular) * rb->getAngularFactor());
+        } else {
+            w.world.addRigidBody(rb.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        }
+        e.object = std::move(rb);
+    } else {
+        auto co = std::make_unique<btCollisionObject>();
+        co->setCollisionShape(e.shape.get());
+        co->setWorldTransform(xf);
+        co->setCollisionFlags(co->getCollisionFlags() | flags | btCollisionObject::CF_STATIC_OBJECT);
+        co->setUserPointer(&e);
+        w.world.addCollisionObject(co.get(), btBroadphaseProxy::StaticFilter,
+                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        e.object = std::move(co);
+    }
+    for (auto& [key, pair] : w.ignored) {
+        Collider* other =
+            pair.a.get() == e.collider ? pair.b.get() : (pair.b.get() == e.collider ? pair.a.get() : nullptr);
+        if (!other || !other->entry_ || !other->entry_->object) continue;
+        e.object->setIgnoreCollisionCheck(other->entry_->object.get(), true);
+        other->entry_->object->setIgnoreCollisionCheck(e.object.get(), true);
+    }
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (c.entry_) return;
+    auto e = std::make_unique<PhysicsEntry>();
+    e->collider = &c;
+    e->id = impl_->nextId++;
+    e->slot = impl_->entries.size();
+    c.entry_ = e.get();
+    if (RigidBody* rb = c.object().getComponent<RigidBody>(); rb && rb->isActiveAndEnabled() && !rb->entry_) {
+        e->body = rb;
+        rb->entry_ = e.get();
+    }
+    PhysicsEntry& ref = *e;
+    impl_->entries.push_back(std::move(e));
+    buildObject(ref, ref.body ? ref.body->velocity_ : Vec3{}, ref.body ? ref.body->angularVelocity_ : Vec3{});
+}
+
+namespace {
+
+void deliver(Collider* c, const std::function<void(Component&)>& fn) {
+    if (!c) return;
+    std::vector<Handle> handles;
+    for (auto& comp : c->object().components()) handles.push_back(comp->handle());
+    for (Handle h : handles) {
+        Component* comp = detail::lookupComponent(h);
+        if (!comp || !comp->woken() || comp->isDestroyPending() || !comp->isActiveAndEnabled()) continue;
+        fn(*comp);
+    }
+}
+
+void deliverExit(Collider* first, Collider* second) {
+    if (!first || !second) return;
+    deliver(first, [&](Component& comp) { comp.onTriggerExit(*second); });
+    deliver(second, [&](Component& comp) { comp.onTriggerExit(*first); });
+}
+
+}  // namespace
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    PhysicsEntry* e = c.entry_;
+    if (!e) return;
+    // Its trigger pairs end now.
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exits;
+    for (auto it = impl_->triggerPairs.begin(); it != impl_->triggerPairs.end();) {
+        if (it->second.first.get() == &c || it->second.second.get() == &c) {
+            if (it->second.announced) exits.emplace_back(it->second.first, it->second.second);
+            it = impl_->triggerPairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
+        if (it->first == keyOf(c) || it->second == keyOf(c)) {
+            it = impl_->touching.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    RigidBody* body = e->body;
+    destroyObject(*e);
+    if (body) body->entry_ = nullptr;
+    c.entry_ = nullptr;
+    size_t slot = e->slot;
+    std::swap(impl_->entries[slot], impl_->entries.back());
+    impl_->entries[slot]->slot = slot;
+    impl_->entries.pop_back();  // frees e
+    // The body moves on to the next collider of its object, if there is one.
+    if (body && body->isActiveAndEnabled() && !body->isDestroyPending()) {
+        for (Collider* other : body->object().getComponents<Collider>()) {
+            if (other != &c && other->entry_ && !other->entry_->body) {
+                other->entry_->body = body;
+                body->entry_ = other->entry_;
+                buildObject(*other->entry_, Vec3{}, Vec3{});
+                break;
+            }
+        }
+    }
+    impl_->pendingExits.insert(impl_->pendingExits.end(), exits.begin(), exits.end());
+    if (!impl_->dispatching) {
+        impl_->dispatching = true;
+        while (!impl_->pendingExits.empty()) {
+            auto batch = std::move(impl_->pendingExits);
+            impl_->pendingExits.clear();
+            for (auto& [a, b] : batch) deliverExit(a.get(), b.get());
+        }
+        impl_->dispatching = false;
+    }
+}
+
+void PhysicsWorld::rebuild(Collider& c) {
+    if (!c.entry_) return;
+    PhysicsEntry& e = *c.entry_;
+    Vec3 v, w;
+    if (e.dynamic() && e.object) {
+        auto* rb = btRigidBody::upcast(e.object.get());
+        v = sv(rb->getLinearVelocity());
+        w = sv(rb->getAngularVelocity());
+    }
+    buildObject(e, v, w);
+}
+
+void PhysicsWorld::colliderDestroyed(Collider& c) {
+    for (auto it = impl_->ignored.begin(); it != impl_->ignored.end();) {
+        if (it->second.a.get() == &c || it->second.b.get() == &c || !it->second.a || !it->second.b) {
+            it = impl_->ignored.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void PhysicsWorld::bodyChanged(RigidBody& b) {
+    bool wanted = b.isActiveAndEnabled() && !b.isDestroyPending() && b.enabledInWorld_;
+    if (!wanted) {
+        if (PhysicsEntry* e = b.entry_) {
+            e->body = nullptr;
+            b.entry_ = nullptr;
+            buildObject(*e, Vec3{}, Vec3{});
+        }
+        return;
+    }
+    if (!b.entry_) {
+        for (Collider* c : b.object().getComponents<Collider>()) {
+            if (c->entry_ && !c->entry_->body) {
+                c->entry_->body = &b;
+                b.entry_ = c->entry_;
+                buildObject(*c->entry_, b.velocity_, b.angularVelocity_);
+                break;
+            }
+        }
+        return;
+    }
+    PhysicsEntry& e = *b.entry_;
+    auto* rb = btRigidBody::upcast(e.object.get());
+    bool wasDynamic = rb && !(rb->getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT);
+    Vec3 v, w;
+    if (wasDynamic && e.dynamic()) {
+        v = sv(rb->getLinearVelocity());
+        w = sv(rb->getAngularVelocity());
+    }
+    buildObject(e, v, w);
+}
+
+// ---------------------------------------------------------------- ignoring pairs
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (&a == &b) return;
+    PairKey key = pairKey(a, b);
+    btCollisionObject* oa = a.entry_ ? a.entry_->object.get() : nullptr;
+    btCollisionObject* ob = b.entry_ ? b.entry_->object.get() : nullptr;
+    if (ignore) {
+        impl_->ignored[key] = {Ref<Collider>(&a), Ref<Collider>(&b)};
+        if (oa && ob) {
+            oa->setIgnoreCollisionCheck(ob, true);
+            ob->setIgnoreCollisionCheck(oa, true);
+            // Drop the pair's existing contact manifold so the solver stops using it.
+            if (oa->getBroadphaseHandle() && ob->getBroadphaseHandle())
+                impl_->broadphase.getOverlappingPairCache()->removeOverlappingPair(
+                    oa->getBroadphaseHandle(), ob->getBroadphaseHandle(), &impl_->dispatcher);
+        }
+        impl_->touching.erase(key);
+    } else {
+        impl_->ignored.erase(key);
+        if (oa && ob) {
+            oa->setIgnoreCollisionCheck(ob, false);
+            ob->setIgnoreCollisionCheck(oa, false);
+        }
+    }
+}
+
+bool PhysicsWorld::isIgnoringCollision(const Collider& a, const Collider& b) const {
+    return impl_->isIgnored(a, b);
+}
+
+// ---------------------------------------------------------------- transforms
+
+void PhysicsWorld::syncTransforms() {
+    uint64_t stamp = Transform::changeCount();
+    if (stamp == impl_->syncedStamp) return;
+    for (size_t i = 0; i < impl_->entries.size(); ++i) {
+        PhysicsEntry& e = *impl_->entries[i];
+        Transform& t = e.collider->transform();
+        Vec3 p = t.position();
+        Quat q = t.rotation();
+        Vec3 s = t.lossyScale();
+        if (p == e.pos && q == e.rot && s == e.scale) continue;
+        if (s != e.scale || !e.object) {
+            rebuild(*e.collider);
+            continue;
+        }
+        e.pos = p;
+        e.rot = q;
+        e.object->setWorldTransform(shapeTransform(e));
+        if (auto* rb = btRigidBody::upcast(e.object.get()))
+            rb->setInterpolationWorldTransform(rb->getWorldTransform());
+        impl_->world.updateSingleAabb(e.object.get());
+    }
+    impl_->syncedStamp = Transform::changeCount();
+}
+
+// ---------------------------------------------------------------- the fixed step
+
+void PhysicsWorld::physicsStep(float fixedDelta) {
+    Impl& w = *impl_;
+    syncTransforms();
+    w.world.stepSimulation(fixedDelta, 0, fixedDelta);
+
+    // Dynamic bodies drive their objects; parents first, so a child body's pose is not moved
+    // again by its parent's write.
+    std::vector<std::pair<int, PhysicsEntry*>> moved;
+    for (auto& e : w.entries) {
+        if (!e->dynamic() || !e->object) continue;
+        int depth = 0;
+        for (SceneObject* p = e->collider->object().parent(); p; p = p->parent()) ++depth;
+        moved.emplace_back(depth, e.get());
+    }
+    std::sort(moved.begin(), moved.end(), [](auto& a, auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->id < b.second->id;
+    });
+    for (auto& [depth, e] : moved) {
+        const btTransform& xf = e->object->getWorldTransform();
+        Quat q = sq(xf.getRotation());
+        Vec3 p = sv(xf.getOrigin()) - q * scale(e->collider->center(), e->scale);
+        Transform& t = e->collider->transform();
+        t.setPosition(p);
+        t.setRotation(q);
+        e->pos = t.position();
+        e->rot = t.rotation();
+    }
+    syncTransforms();  // colliders carried by moving bodies
+
+    // ---- trigger pairs
+    std::vector<PhysicsEntry*> triggers;
+    for (auto& e : w.entries)
+        if (e->object && e->collider->isTrigger()) triggers.push_back(e.get());
+    std::sort(triggers.begin(), triggers.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    std::map<PairKey, Impl::TriggerPair> next;
+    for (PhysicsEntry* t : triggers) {
+        OverlapCollector cb;
+        cb.self = t->object.get();
+        cb.accept = [](const PhysicsEntry* e) { return e && e->object; };
+        w.world.contactTest(t->object.get(), cb);
+        for (PhysicsEntry* o : cb.found) {
+            Collider& a = *t->collider;
+            Collider& b = *o->collider;
+            if (&a.object() == &b.object() || !(t->movable() || o->movable()) || w.isIgnored(a, b)) continue;
+            PairKey key = pairKey(a, b);
+            if (next.count(key)) continue;
+            bool tFirst = !b.isTrigger() || t->id < o->id;
+            Impl::TriggerPair p;
+            p.first = tFirst ? &a : &b;
+            p.second = tFirst ? &b : &a;
+            p.firstId = tFirst ? t->id : o->id;
+            p.secondId = tFirst ? o->id : t->id;
+            if (auto it = w.triggerPairs.find(key); it != w.triggerPairs.end())
+                p.announced = it->second.announced;
+            next.emplace(key, p);
+        }
+    }
+    struct Event {
+        enum Kind { Exit, Enter, Stay } kind;
+        PairKey key;
+        Ref<Collider> first, second;
+        uint64_t a, b;
+    };
+    std::vector<Event> events;
+    for (auto& [key, p] : w.triggerPairs)
+        if (!next.count(key) && p.announced)
+            events.push_back({Event::Exit, key, p.first, p.second, p.firstId, p.secondId});
+    for (auto& [key, p] : next) {
+        bool known = w.triggerPairs.count(key) && p.announced;
+        events.push_back({known ? Event::Stay : Event::Enter, key, p.first, p.second, p.firstId, p.secondId});
+    }
+    w.triggerPairs = std::move(next);
+    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        if (x.kind != y.kind) return x.kind < y.kind;
+        uint64_t xl = std::min(x.a, x.b), yl = std::min(y.a, y.b);
+        if (xl != yl) return xl < yl;
+        return std::max(x.a, x.b) < std::max(y.a, y.b);
+    });
+
+    // ---- contact starts
+    struct ContactEvent {
+        Ref<Collider> a, b;
+        uint64_t ida, idb;
+        Contact ca, cb;
+    };
+    std::vector<ContactEvent> contacts;
+    std::set<PairKey> touching;
+    for (int i = 0; i < w.dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
+        PhysicsEntry* ea = entryOf(m->getBody0());
+        PhysicsEntry* eb = entryOf(m->getBody1());
+        if (!ea || !eb || ea->collider->isTrigger() || eb->collider->isTrigger()) continue;
+        if (!(ea->dynamic() || eb->dynamic()) || &ea->collider->object() == &eb->collider->object()) continue;
+        int deepest = -1;
+        for (int k = 0; k < m->getNumContacts(); ++k)
+            if (m->getContactPoint(k).getDistance() <= 0.001f &&
+                (deepest < 0 ||
+                 m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance()))
+                deepest = k;
+        if (deepest < 0 || w.isIgnored(*ea->collider, *eb->collider)) continue;
+        PairKey key = pairKey(*ea->collider, *eb->collider);
+        if (!touching.insert(key).second || w.touching.count(key)) continue;
+        if (ea->id > eb->id) std::swap(ea, eb);
+        const btManifoldPoint& cp = m->getContactPoint(deepest);
+        bool aIsBody0 = entryOf(m->getBody0()) == ea;
+        btVector3 nOnA = aIsBody0 ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;  // from b towards a
+        btVector3 point = (cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f;
+        auto velAt = [&](PhysicsEntry* e) {
+            auto* rb = btRigidBody::upcast(e->object.get());
+            if (!rb || !e->dynamic()) return btVector3(0, 0, 0);
+            return rb->getVelocityInLocalPoint(point - rb->getCenterOfMassPosition());
+        };
+        btVector3 rel = velAt(ea) - velAt(eb);
+        ContactEvent ev;
+        ev.a = ea->collider;
+        ev.b = eb->collider;
+        ev.ida = ea->id;
+        ev.idb = eb->id;
+        ev.ca = {ea->collider, eb->collider, eb->collider->attachedRigidBody(), sv(point), sv(nOnA), sv(rel)};
+        ev.cb = {eb->collider, ea->collider, ea->collider->attachedRigidBody(),
+                 sv(point),    sv(-nOnA),    sv(-rel)};
+        contacts.push_back(ev);
+    }
+    w.touching = std::move(touching);
+    std::sort(contacts.begin(), contacts.end(),
+              [](auto& x, auto& y) { return x.ida != y.ida ? x.ida < y.ida : x.idb < y.idb; });
+
+    // ---- dispatch
+    w.dispatching = true;
+    auto drain = [&] {
+        while (!w.pendingExits.empty()) {
+            auto batch = std::move(w.pendingExits);
+            w.pendingExits.clear();
+            for (auto& [a, b] : batch) deliverExit(a.get(), b.get());
+        }
+    };
+    for (Event& ev : events) {
+        Collider* a = ev.first.get();
+        Collider* b = ev.second.get();
+        if (!a || !b) continue;
+        if (ev.kind == Event::Exit) {
+            deliverExit(a, b);
+        } else {
+            auto it = w.triggerPairs.find(ev.key);
+            if (it == w.triggerPairs.end()) continue;  // a side left the world earlier in this step
+            if (ev.kind == Event::Enter) {
+                it->second.announced = true;
+                deliver(a, [&](Component& c) { c.onTriggerEnter(*b); });
+                deliver(b, [&](Component& c) { c.onTriggerEnter(*a); });
+            } else {
+                deliver(a, [&](Component& c) { c.onTriggerStay(*b); });
+                deliver(b, [&](Component& c) { c.onTriggerStay(*a); });
+            }
+        }
+        drain();
+    }
+    for (ContactEvent& ev : contacts) {
+        Collider* a = ev.a.get();
+        Collider* b = ev.b.get();
+        if (!a || !b || !a->inWorld() || !b->inWorld()) continue;
+        deliver(a, [&](Component& c) { c.onContactStart(ev.ca); });
+        deliver(b, [&](Component& c) { c.onContactStart(ev.cb); });
+        drain();
+    }
+    w.dispatching = false;
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+
+RaycastHit toHit(const HitList::Hit& h, float length) {
+    RaycastHit r;
+    r.collider = h.entry->collider;
+    r.rigidBody = r.collider->attachedRigidBody();
+    r.point = sv(h.point);
+    btVector3 n = h.normal;
+    if (n.length2() > 1e-12f) n.normalize();
+    r.normal = sv(n);
+    r.distance = h.fraction * length;
+    return r;
+}
+
+bool validCast(Vec3 origin, Vec3 direction, float& maxDistance) {
+    if (!finite(origin) || !finite(direction) || direction.sqrMagnitude() < 1e-12f) return false;
+    if (!(maxDistance > 0)) return false;  // also NaN
+    maxDistance = std::min(maxDistance, PhysicsWorld::kMaxQueryDistance);
+    return true;
+}
+
+}  // namespace
+
+static std::vector<RaycastHit> castRay(PhysicsWorld::Impl& w, Vec3 origin, Vec3 direction, float maxDistance,
+                                       uint32_t mask, TriggerQuery triggers, bool closestOnly) {
+    std::vector<RaycastHit> out;
+    if (!validCast(origin, direction, maxDistance)) return out;
+    Vec3 dir = direction.normalized();
+    RayCollector cb;
+    cb.filter = {mask, triggers == TriggerQuery::Include};
+    cb.closestOnly = closestOnly;
+    cb.from = bt(origin);
+    cb.to = bt(origin + dir * maxDistance);
+    w.world.rayTest(cb.from, cb.to, cb);
+    cb.list.sortByFraction();
+    for (auto& h : cb.list.hits) {
+        out.push_back(toHit(h, maxDistance));
+        if (closestOnly) break;
+    }
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                uint32_t layerMask, TriggerQuery triggers) {
+    syncTransforms();
+    auto hits = castRay(*impl_, origin, direction, maxDistance, layerMask, triggers, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 uint32_t layerMask, TriggerQuery triggers) {
+    syncTransforms();
+    return castRay(*impl_, origin, direction, maxDistance, layerMask, triggers, false);
+}
+
+namespace {
+
+std::vector<RaycastHit> sweep(PhysicsWorld::Impl& w, const btConvexShape& shape, Vec3 origin, Vec3 direction,
+                              float maxDistance, std::function<bool(const PhysicsEntry*)> accept,
+                              bool facingOnly, Quat rotation = Quat{}) {
+    std::vector<RaycastHit> out;
+    if (!validCast(origin, direction, maxDistance)) return out;
+    Vec3 dir = direction.normalized();
+    SweepCollector cb;
+    cb.accept = std::move(accept);
+    cb.direction = bt(dir);
+    cb.facingOnly = facingOnly;
+    btTransform from(bt(rotation), bt(origin));
+    btTransform to(bt(rotation), bt(origin + dir * maxDistance));
+    w.world.convexSweepTest(&shape, from, to, cb, 0);
+    cb.list.sortByFraction();
+    for (auto& h : cb.list.hits) out.push_back(toHit(h, maxDistance));
+    return out;
+}
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction,
+                                                    float maxDistance, uint32_t layerMask,
+                                                    TriggerQuery triggers) {
+    syncTransforms();
+    if (!(radius > 0) || !std::isfinite(radius)) return {};
+    btSphereShape shape(radius);
+    QueryFilter f{layerMask, triggers == TriggerQuery::Include};
+    return sweep(
+        *impl_, shape, origin, direction, maxDistance, [f](const PhysicsEntry* e) { return f.accept(e); },
+        false);
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction,
+                                                   float maxDistance, uint32_t layerMask,
+                                                   TriggerQuery triggers) {
+    auto hits = sphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, uint32_t layerMask,
+                                                   TriggerQuery triggers) {
+    syncTransforms();
+    std::vector<Collider*> out;
+    if (!finite(center) || !(radius > 0) || !std::isfinite(radius)) return out;
+    btSphereShape shape(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
+    OverlapCollector cb;
+    cb.self = &probe;
+    QueryFilter f{layerMask, triggers == TriggerQuery::Include};
+    cb.accept = [f](const PhysicsEntry* e) { return f.accept(e); };
+    impl_->world.contactTest(&probe, cb);
+    std::sort(cb.found.begin(), cb.found.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    for (PhysicsEntry* e : cb.found) out.push_back(e->collider);
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sweepCapsule(const Collider& self, Vec3 center, float radius,
+                                                     float height, Vec3 direction, float distance,
+                                                     uint32_t mask) {
+    syncTransforms();
+    if (!(radius > 0)) return std::nullopt;
+    btCapsuleShape shape(radius, std::max(0.0f, height - 2 * radius));
+    Impl& w = *impl_;
+    auto accept = [&self, &w, mask](const PhysicsEntry* e) {
+        if (!e || !e->object || e->collider == &self || e->collider->isTrigger() || e->dynamic())
+            return false;
+        if (!(mask & layerBit(e->collider->object().layer()))) return false;
+        return !w.isIgnored(self, *e->collider);
+    };
+    auto hits = sweep(w, shape, center, direction, distance, accept, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+}  // namespace salvo
+
+// ---------------------------------------------------------------- rigid body state
+
+namespace salvo {
+
+namespace {
+btRigidBody* simulated(detail::PhysicsEntry* e) {
+    if (!e || !e->object || !e->dynamic()) return nullptr;
+    return btRigidBody::upcast(e->object.get());
+}
+}  // namespace
+
+Vec3 RigidBody::velocity() const {
+    if (btRigidBody* rb = simulated(entry_)) return sv(rb->getLinearVelocity());
+    return kinematic_ ? Vec3{} : velocity_;
+}
+
+void RigidBody::setVelocity(Vec3 v) {
+    if (!finite(v) || kinematic_) return;
+    if (btRigidBody* rb = simulated(entry_)) {
+        rb->setLinearVelocity(bt(v));
+    } else {
+        velocity_ = v;
+    }
+}
+
+Vec3 RigidBody::angularVelocity() const {
+    if (btRigidBody* rb = simulated(entry_)) return sv(rb->getAngularVelocity());
+    return kinematic_ ? Vec3{} : angularVelocity_;
+}
+
+void RigidBody::setAngularVelocity(Vec3 w) {
+    if (!finite(w) || kinematic_) return;
+    if (btRigidBody* rb = simulated(entry_)) {
+        rb->setAngularVelocity(bt(w) * rb->getAngularFactor());
+    } else {
+        angularVelocity_ = w;
+    }
+}
+
+void RigidBody::addForce(Vec3 force, ForceMode mode) {
+    btRigidBody* rb = simulated(entry_);
+    if (!rb || !finite(force)) return;
+    btVector3 f = bt(force);
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            rb->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyCentralImpulse(f * mass_);
+            break;
+    }
+}
+
+void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+    btRigidBody* rb = simulated(entry_);
+    if (!rb || !finite(force) || !finite(worldPoint)) return;
+    btVector3 f = bt(force);
+    btVector3 rel = bt(worldPoint) - rb->getCenterOfMassPosition();
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyForce(f * mass_, rel);
+            break;
+        case ForceMode::Impulse:
+            rb->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyImpulse(f * mass_, rel);
+            break;
+    }
+}
+
+void RigidBody::addTorque(Vec3 torque, ForceMode mode) {
+    btRigidBody* rb = simulated(entry_);
+    if (!rb || !finite(torque)) return;
+    btVector3 t = bt(torque);
+    btMatrix3x3 inertia = rb->getInvInertiaTensorWorld();
+    bool invertible = std::fabs(inertia.determinant()) > 1e-12f;
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyTorque(t);
+            break;
+        case ForceMode::Impulse:
+            rb->applyTorqueImpulse(t);
+            break;
+        case ForceMode::Acceleration:
+            if (invertible) rb->applyTorque(inertia.inverse() * t);
+            break;
+        case ForceMode::VelocityChange:
+            rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
+            break;
+    }
+}
+
+Collider* RigidBody::collider() const {
+    return entry_ ? entry_->collider : nullptr;
+}
+
+}  // namespace salvo
