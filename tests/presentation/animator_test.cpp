@@ -34,7 +34,7 @@ std::shared_ptr<AnimatorController> soldierAsset() {
 }
 
 class Animation : public testing::EngineTest {
-protected:
+  protected:
     Animator* anim_ = nullptr;
     Gun* gun_ = nullptr;
     void SetUp() override {

@@ -11,7 +11,7 @@ namespace salvo {
 namespace {
 
 class Tweening : public testing::EngineTest {
-protected:
+  protected:
     SceneObject* o_ = nullptr;
     RectTransform* rect_ = nullptr;
     Image* image_ = nullptr;

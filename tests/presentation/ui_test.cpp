@@ -6,7 +6,7 @@ namespace salvo {
 namespace {
 
 class Ui : public testing::EngineTest {
-public:
+  public:
     Canvas* canvas_ = nullptr;
     CanvasGroup* group_ = nullptr;
     Button* button_ = nullptr;
@@ -71,7 +71,9 @@ TEST_F(Ui, GroupIgnoringParentsShieldsItsSubtree) {
 
 struct Listener : Component {
     int presses = 0;
-    Listener() { defineOperation("OnPressPlay", [this] { ++presses; }); }
+    Listener() {
+        defineOperation("OnPressPlay", [this] { ++presses; });
+    }
 };
 
 TEST_F(Ui, ClickCallsABoundOperationAndSkipsItOnceItsComponentIsGone) {
