@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "content/content.hpp"
 
@@ -36,6 +39,64 @@ const char* typeName(const nlohmann::json& j) {
 std::string join(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
+
+// The parser keeps the last of two equal keys without a word; a designer who pasted a field twice would never
+// learn which one counts. Tracks the path of the value being parsed to name the first such key.
+class DuplicateKeys {
+  public:
+    bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        switch (event) {
+            case E::object_start:
+                frames_.push_back({false, 0, "", {}});
+                break;
+            case E::array_start:
+                frames_.push_back({true, 0, "", {}});
+                break;
+            case E::key:
+                if (!frames_.empty()) {
+                    auto& top = frames_.back();
+                    top.key = parsed.get<std::string>();
+                    if (!top.keys.insert(top.key).second && found_.empty()) found_ = path();
+                }
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!frames_.empty()) frames_.pop_back();
+                next();
+                break;
+            case E::value:
+                next();
+                break;
+        }
+        return true;
+    }
+    const std::string& found() const { return found_; }
+
+  private:
+    struct Frame {
+        bool array;
+        size_t index;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    void next() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+    std::string path() const {
+        std::string out;
+        for (const auto& f : frames_) {
+            if (f.array) {
+                out += "[" + std::to_string(f.index) + "]";
+            } else {
+                out += (out.empty() ? "" : ".") + f.key;
+            }
+        }
+        return out;
+    }
+    std::vector<Frame> frames_;
+    std::string found_;
+};
 
 // Content files are a few tens of kilobytes; anything this large is not one.
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
@@ -170,7 +231,12 @@ Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesy
     if (!in) return LoadError{file, "", "", "cannot be opened"};
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        return ParsedFile{file, nlohmann::json::parse(text)};
+        DuplicateKeys duplicates;
+        auto json = nlohmann::json::parse(text, std::ref(duplicates));
+        if (!duplicates.found().empty())
+            return LoadError{file, "", duplicates.found(),
+                             "appears twice in the same object; only one may be given"};
+        return ParsedFile{file, std::move(json)};
     } catch (const nlohmann::json::parse_error& e) {
         // The parser reports a byte offset; designers want a line and a column.
         size_t at = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());

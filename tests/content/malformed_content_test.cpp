@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "content_fixture.hpp"
 
@@ -199,6 +200,28 @@ TEST_F(MalformedContent, ContentRootComesFromTheEnvironment) {
     } else {
         ::unsetenv("SALVO_CONTENT");
     }
+}
+
+}  // namespace
+}  // namespace salvo::content
+
+namespace salvo::content {
+namespace {
+
+class DuplicateKeys : public testing::ScratchContent {};
+
+TEST_F(DuplicateKeys, AFieldGivenTwiceIsRefusedWithItsPath) {
+    std::ifstream in(root() / "missions.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto at = text.find("\"kind\": \"Recruit\"");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "\"kind\": \"Elite\", ");
+    writeText("missions.json", text);
+    auto set = loadContentSet(root());
+    ASSERT_FALSE(set.ok());
+    EXPECT_EQ(set.error().text(),
+              "missions.json: missions[0].enemies[0].kind: appears twice in the same object; only one may be "
+              "given");
 }
 
 }  // namespace
