@@ -44,7 +44,7 @@ float Graphic::visibleAlpha() const {
         a *= g.alpha();
         return true;
     });
-    return a;
+    return clampNumber(a, 0, 1);  // overshooting eases may push colour alpha out of range
 }
 
 bool Graphic::isShown() const {
