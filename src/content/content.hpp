@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/result.hpp"
-#include "content/specs.hpp"
+#include "content/records.hpp"
 
 namespace salvo::content {
 
