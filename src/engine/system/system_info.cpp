@@ -22,25 +22,29 @@ SystemInfo& SystemInfo::current() {
     return Engine::current().subsystem<SystemInfo>();
 }
 
-bool SystemInfo::applyFlag(std::string_view arg, SystemInfoConfig& config) {
-    auto value = [&](std::string_view flag, std::string_view& out) {
-        if (!arg.starts_with(flag) || arg.size() <= flag.size() || arg[flag.size()] != '=') return false;
-        out = arg.substr(flag.size() + 1);
-        return true;
-    };
-    std::string_view v;
-    if (value("--shader-level", v)) {
+std::string SystemInfo::setFromFlag(std::string_view flag, std::string_view v, SystemInfoConfig& config) {
+    if (flag == "--shader-level") {
         if (!readInt(v, 0, 1000, config.graphicsShaderLevel))
-            logWarning("--shader-level wants a whole number 0..1000, not '" + std::string(v) + "'");
-        return true;
+            return "--shader-level wants a whole number 0..1000, not '" + std::string(v) + "'";
+        return "";
     }
-    if (value("--memory-mb", v)) {
+    if (flag == "--memory-mb") {
         if (!readInt(v, 0, 1 << 30, config.systemMemorySize))
-            logWarning("--memory-mb wants a whole number of megabytes, not '" + std::string(v) + "'");
-        return true;
+            return "--memory-mb wants a whole number of megabytes, not '" + std::string(v) + "'";
+        return "";
     }
-    if (value("--device-model", v)) {
+    if (flag == "--device-model") {
         config.deviceModel = std::string(v);
+        return "";
+    }
+    return "unknown system flag " + std::string(flag);
+}
+
+bool SystemInfo::applyFlag(std::string_view arg, SystemInfoConfig& config) {
+    for (std::string_view flag : kFlags) {
+        if (!arg.starts_with(flag) || arg.size() <= flag.size() || arg[flag.size()] != '=') continue;
+        std::string err = setFromFlag(flag, arg.substr(flag.size() + 1), config);
+        if (!err.empty()) logWarning(err);
         return true;
     }
     return false;

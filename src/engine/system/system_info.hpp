@@ -31,7 +31,11 @@ class SystemInfo : public Subsystem {
     const SystemInfoConfig& config() const { return config_; }
     void configure(SystemInfoConfig c) { config_ = std::move(c); }
 
-    // Reads one flag into `config`: --shader-level=N, --device-model=NAME, --memory-mb=N.
+    // Flags of the runner that set these values.
+    static constexpr const char* kFlags[] = {"--shader-level", "--device-model", "--memory-mb"};
+    // Sets one value from its flag and text; returns an error message ("" when it took).
+    static std::string setFromFlag(std::string_view flag, std::string_view value, SystemInfoConfig& config);
+    // Reads one "--flag=value" argument into `config`: --shader-level=N, --device-model=NAME, --memory-mb=N.
     // Returns false for an argument that is none of these; a bad value is logged and ignored
     // (the flag still counts as read).
     static bool applyFlag(std::string_view arg, SystemInfoConfig& config);
