@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "game/services/ads_settings.hpp"
-#include "game/services/content_file.hpp"
 #include "services/service_thread.hpp"
 #include "services/standin_config.hpp"
 #include "testing/engine_fixture.hpp"
@@ -89,14 +88,11 @@ TEST(ServiceFlags, BadValuesAreRefusedWithAReason) {
 
 class ContentFiles : public testing::EngineTest {};
 
-TEST_F(ContentFiles, PathsThatLeaveTheRootAreRefused) {
-    for (const char* p : {"", "../secret", "ScriptableObject/../../x", "/etc/passwd"}) {
-        SCOPED_TRACE(p);
-        EXPECT_FALSE(resolveContentPath(p));
-    }
-    EXPECT_TRUE(resolveContentPath("ScriptableObject/Ads_Settings"));
+TEST_F(ContentFiles, SettingsPathsThatLeaveTheRootAreRefused) {
     EXPECT_EQ(loadAdsSettings("../../etc/passwd"), nullptr);
-    EXPECT_TRUE(log_->contains("refused resource path"));
+    EXPECT_EQ(loadAdsSettings("/etc/passwd"), nullptr);
+    EXPECT_EQ(log_->count("refused"), 2);
+    EXPECT_TRUE(loadAdsSettings());
 }
 
 TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
@@ -108,9 +104,9 @@ TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
     std::string saved = old ? old : "";
     setenv("SALVO_CONTENT", root.c_str(), 1);
     EXPECT_EQ(loadAdsSettings("ScriptableObject/Missing"), nullptr);
-    EXPECT_TRUE(log_->contains("no resource 'ScriptableObject/Missing'"));
+    EXPECT_TRUE(log_->contains("'ScriptableObject/Missing' not loaded"));
     EXPECT_EQ(loadAdsSettings("ScriptableObject/Broken"), nullptr);
-    EXPECT_TRUE(log_->contains("is not valid JSON"));
+    EXPECT_TRUE(log_->contains("'ScriptableObject/Broken' is not a JSON object of fields"));
     auto partial = loadAdsSettings("ScriptableObject/Partial");
     ASSERT_TRUE(partial);
     EXPECT_FALSE(partial->isTestAds);

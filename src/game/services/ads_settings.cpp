@@ -1,7 +1,9 @@
 #include "game/services/ads_settings.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.hpp"
-#include "game/services/content_file.hpp"
+#include "engine/system/resources.hpp"
 
 namespace salvo {
 
@@ -30,10 +32,11 @@ void read(const nlohmann::json& doc, const char* name, T& field, std::string_vie
 }  // namespace
 
 std::shared_ptr<const Ads_Settings> loadAdsSettings(std::string_view resourcePath) {
-    auto doc = loadContentJson(resourcePath);
-    if (!doc) return nullptr;
-    if (!doc->is_object()) {
-        logWarning("Ads settings '" + std::string(resourcePath) + "' is not a JSON object");
+    auto text = Resources::loadText(resourcePath);
+    if (!text) return nullptr;
+    auto doc = std::make_optional(nlohmann::json::parse(*text, nullptr, false));
+    if (doc->is_discarded() || !doc->is_object()) {
+        logWarning("Ads settings '" + std::string(resourcePath) + "' is not a JSON object of fields");
         return nullptr;
     }
     auto s = std::make_shared<Ads_Settings>();
