@@ -613,6 +613,12 @@ void PhysicsWorld::syncTransforms() {
 void PhysicsWorld::physicsStep(float fixedDelta) {
     Impl& w = *impl_;
     syncTransforms();
+    // Contacts report the velocities the bodies met with, not what the solver left.
+    std::map<const PhysicsEntry*, std::pair<btVector3, btVector3>> before;
+    for (auto& e : w.entries)
+        if (e->dynamic() && e->object)
+            if (auto* rb = btRigidBody::upcast(e->object.get()))
+                before[e.get()] = {rb->getLinearVelocity(), rb->getAngularVelocity()};
     w.world.stepSimulation(fixedDelta, 0, fixedDelta);
 
     // Dynamic bodies drive their objects; parents first, so a child body's pose is not moved
@@ -719,8 +725,9 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
         btVector3 point = (cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f;
         auto velAt = [&](PhysicsEntry* e) {
             auto* rb = btRigidBody::upcast(e->object.get());
-            if (!rb || !e->dynamic()) return btVector3(0, 0, 0);
-            return rb->getVelocityInLocalPoint(point - rb->getCenterOfMassPosition());
+            auto it = before.find(e);
+            if (!rb || it == before.end()) return btVector3(0, 0, 0);
+            return it->second.first + it->second.second.cross(point - rb->getCenterOfMassPosition());
         };
         btVector3 rel = velAt(ea) - velAt(eb);
         ContactEvent ev;

@@ -1,0 +1,186 @@
+// Trigger enter, stay and exit, contact starts, ignored pairs, and time scale 0.
+#include <algorithm>
+
+#include "physics_scene.hpp"
+#include "testing/engine_fixture.hpp"
+
+namespace salvo {
+namespace {
+
+using testing::addBox;
+using testing::addSphere;
+using testing::EventLog;
+
+// Moves its object along +x by `stepSize` in each physics step.
+struct Pusher : Component {
+    float stepSize = 0.5f;
+    void physicsStep() override { transform().translate({stepSize, 0, 0}); }
+};
+
+class Triggers : public testing::EngineTest {
+  protected:
+    std::vector<std::string> events;
+    SceneObject* mover = nullptr;
+    Collider* zone = nullptr;
+    // A kinematic ball (radius 0.5) at x 0.25 pushed 0.5 per step along +x through a trigger box
+    // spanning x 4..6.
+    void buildPass(bool push = true) {
+        engine().setFrameTime(0.02f);
+        loadScene([&](Engine& e) {
+            zone = &addBox(e, "zone", {5, 0, 0}, {2, 2, 2}, 0, true);
+            zone->object().addComponent<EventLog>(&events);
+            auto& ball = addSphere(e, "ball", {0.25f, 0, 0}, 0.5f, 11);
+            mover = &ball.object();
+            mover->setTag("PlayerNew");
+            mover->addComponent<RigidBody>()->setKinematic(true);
+            mover->addComponent<EventLog>(&events);
+            if (push) mover->addComponent<Pusher>();
+        });
+    }
+    // Frames until `ballX`, one physics step each.
+    void runUntil(float ballX) {
+        for (int i = 0; i < 1000 && mover->transform().position().x < ballX - 1e-4f; ++i) engine().step();
+    }
+};
+
+TEST_F(Triggers, EnterStayExitInTheStepsTheShapesMeetOverlapAndPart) {
+    buildPass();
+    runUntil(3.25f);
+    EXPECT_TRUE(events.empty());
+    engine().step();  // x 3.75: the ball's edge is inside
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone"}))
+        << "the trigger's object hears first";
+    events.clear();
+    runUntil(6.25f);  // x 4.25 .. 6.25: five more steps inside
+    EXPECT_EQ(std::count(events.begin(), events.end(), "zone.stay:ball"), 5);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ball.stay:zone"), 5);
+    EXPECT_EQ(events.front(), "zone.stay:ball");
+    events.clear();
+    engine().step();  // x 6.75: clear of the box
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.exit:ball", "ball.exit:zone"}));
+    events.clear();
+    engine().runFrames(5);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Triggers, DisablingAColliderInsideExitsAtOnceAndReEnablingEntersAgain) {
+    buildPass();
+    runUntil(5.0f);
+    events.clear();
+    mover->getComponent<Pusher>()->stepSize = 0;
+    mover->getComponent<Collider>()->setEnabled(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.exit:ball", "ball.exit:zone"}))
+        << "the collider's own object still hears it: only the collider was disabled";
+    events.clear();
+    engine().runFrames(3);
+    EXPECT_TRUE(events.empty());
+    mover->getComponent<Collider>()->setEnabled(true);
+    engine().step();
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone"}));
+}
+
+TEST_F(Triggers, DestroyingOrDeactivatingTheOtherSideExitsForTheSideThatRemains) {
+    buildPass();
+    runUntil(5.0f);
+    events.clear();
+    engine().destroy(*mover);
+    engine().step();
+    // Destruction happens at the end of the frame: the step's stay still comes, then the exit.
+    // The doomed object's own components hear neither.
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.stay:ball", "zone.exit:ball"}));
+
+    events.clear();
+    SceneObject* second = nullptr;
+    second = &addSphere(engine(), "second", {5, 0, 0}, 0.5f).object();
+    second->addComponent<RigidBody>()->setKinematic(true);
+    second->addComponent<EventLog>(&events);
+    engine().step();
+    ASSERT_EQ(events, (std::vector<std::string>{"zone.enter:second", "second.enter:zone"}));
+    events.clear();
+    zone->object().setActive(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"second.exit:zone"}));
+}
+
+TEST_F(Triggers, StaticCollidersAndCollidersOfOneObjectNeverTriggerEachOther) {
+    loadScene([&](Engine& e) {
+        auto& z = addBox(e, "zone", {0, 0, 0}, {4, 4, 4}, 0, true);
+        z.object().addComponent<EventLog>(&events);
+        z.object().addComponent<SphereCollider>()->setRadius(0.5f);  // same object
+        addBox(e, "wall", {1, 0, 0}, {1, 1, 1}).object().addComponent<EventLog>(&events);
+    });
+    engine().runFrames(10);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Triggers, IgnoredPairsGiveNoTriggerStepsUntilRestored) {
+    buildPass(false);
+    mover->transform().setPosition({5, 0, 0});
+    PhysicsWorld& w = engine().subsystem<PhysicsWorld>();
+    w.ignoreCollision(*zone, *mover->getComponent<Collider>());
+    EXPECT_TRUE(w.isIgnoringCollision(*mover->getComponent<Collider>(), *zone));
+    engine().runFrames(5);
+    EXPECT_TRUE(events.empty());
+    w.ignoreCollision(*zone, *mover->getComponent<Collider>(), false);
+    engine().step();
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone"}));
+}
+
+TEST_F(Triggers, ADynamicBodyLandingOnTheFloorStartsOneContactForEachSide) {
+    Collider* floor = nullptr;
+    RigidBody* body = nullptr;
+    std::vector<Contact> seen;
+    struct ContactKeeper : Component {
+        std::vector<Contact>* out;
+        explicit ContactKeeper(std::vector<Contact>* o) : out(o) {}
+        void onContactStart(const Contact& c) override { out->push_back(c); }
+    };
+    loadScene([&](Engine& e) {
+        floor = &addBox(e, "floor", {0, -0.5f, 0}, {20, 1, 20});
+        floor->object().addComponent<EventLog>(&events);
+        auto& crate = addBox(e, "crate", {0, 2, 0}, {1, 1, 1});
+        body = crate.object().addComponent<RigidBody>();
+        crate.object().addComponent<EventLog>(&events);
+        crate.object().addComponent<ContactKeeper>(&seen);
+    });
+    engine().runSeconds(2.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"floor.contact:crate", "crate.contact:floor"}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].otherCollider, floor);
+    EXPECT_EQ(seen[0].thisCollider, body->collider());
+    EXPECT_GT(seen[0].normal.y, 0.9f) << "points from the floor towards the crate";
+    EXPECT_LT(seen[0].relativeVelocity.y, -1.0f) << "the crate was falling onto it";
+    EXPECT_NEAR(body->object().transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(Triggers, TimeScaleZeroFreezesBodiesAndTriggers) {
+    buildPass();
+    RigidBody* falling = nullptr;
+    falling = addBox(engine(), "crate", {20, 5, 0}, {1, 1, 1}).object().addComponent<RigidBody>();
+    runUntil(3.25f);
+    engine().time().timeScale = 0;
+    Vec3 ball = mover->transform().position();
+    Vec3 crate = falling->transform().position();
+    engine().runFrames(100);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(mover->transform().position(), ball);
+    EXPECT_EQ(falling->transform().position(), crate);
+    engine().time().timeScale = 1;
+    engine().step();
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_LT(falling->transform().position().y, crate.y);
+}
+
+TEST_F(Triggers, ADynamicBodyFallsThroughATriggerAndHitsTheFloor) {
+    loadScene([&](Engine& e) {
+        addBox(e, "floor", {0, -0.5f, 0}, {20, 1, 20});
+        addBox(e, "killZone", {0, 3, 0}, {4, 1, 4}, 0, true).object().addComponent<EventLog>(&events);
+        auto& crate = addBox(e, "crate", {0, 6, 0}, {1, 1, 1});
+        crate.object().addComponent<RigidBody>();
+    });
+    engine().runSeconds(3.0);
+    EXPECT_EQ(events.front(), "killZone.enter:crate");
+    EXPECT_EQ(events.back(), "killZone.exit:crate");
+}
+
+}  // namespace
+}  // namespace salvo
