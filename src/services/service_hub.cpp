@@ -20,6 +20,21 @@ ServiceHub::~ServiceHub() {
     thread_.shutdown();
 }
 
+void ServiceHub::install(std::unique_ptr<AdsService> s) {
+    retired_.push_back(std::shared_ptr<AdsService>(std::move(ads_)));
+    ads_ = std::move(s);
+}
+
+void ServiceHub::install(std::unique_ptr<AnalyticsService> s) {
+    retired_.push_back(std::shared_ptr<AnalyticsService>(std::move(analytics_)));
+    analytics_ = std::move(s);
+}
+
+void ServiceHub::install(std::unique_ptr<RemoteConfigService> s) {
+    retired_.push_back(std::shared_ptr<RemoteConfigService>(std::move(remote_)));
+    remote_ = std::move(s);
+}
+
 LocalAdsService* ServiceHub::localAds() {
     return dynamic_cast<LocalAdsService*>(ads_.get());
 }

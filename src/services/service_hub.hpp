@@ -30,10 +30,11 @@ class ServiceHub : public Subsystem {
     AdsService& ads() { return *ads_; }
     AnalyticsService& analytics() { return *analytics_; }
     RemoteConfigService& remoteConfig() { return *remote_; }
-    // A real SDK replaces a stand-in here, before the game first uses it.
-    void install(std::unique_ptr<AdsService> s) { ads_ = std::move(s); }
-    void install(std::unique_ptr<AnalyticsService> s) { analytics_ = std::move(s); }
-    void install(std::unique_ptr<RemoteConfigService> s) { remote_ = std::move(s); }
+    // A real SDK replaces a stand-in here, best before the game first uses it. The replaced
+    // service lives on until the hub goes, since work it queued may still be running.
+    void install(std::unique_ptr<AdsService> s);
+    void install(std::unique_ptr<AnalyticsService> s);
+    void install(std::unique_ptr<RemoteConfigService> s);
 
     // The stand-ins, or nullptr once another service has been installed.
     LocalAdsService* localAds();
@@ -57,6 +58,7 @@ class ServiceHub : public Subsystem {
     std::unique_ptr<AdsService> ads_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<RemoteConfigService> remote_;
+    std::vector<std::shared_ptr<void>> retired_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 };

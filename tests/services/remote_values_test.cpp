@@ -146,3 +146,28 @@ TEST_F(ServicesTest, AnalyticsFileGetsOneJsonLinePerEvent) {
 
 }  // namespace
 }  // namespace salvo
+
+namespace salvo {
+namespace {
+
+// Another analytics service in place of the stand-in: the game code is the same.
+struct RecordingAnalytics : AnalyticsService {
+    std::vector<std::string>* events;
+    explicit RecordingAnalytics(std::vector<std::string>* e) : events(e) {}
+    void checkAndFixDependencies(std::function<void(int)> done) override { done(0); }
+    void setCollectionEnabled(bool) override {}
+    void logEvent(std::string_view name) override { events->emplace_back(name); }
+};
+
+TEST_F(ServicesTest, AnInstalledServiceReplacesTheStandIn) {
+    std::vector<std::string> events;
+    hub().install(std::make_unique<RecordingAnalytics>(&events));
+    EXPECT_EQ(hub().localAnalytics(), nullptr);
+    start("MainMenu");
+    engine().step();
+    ads->LogEvent(analytics_events::LevelFailed(3));
+    EXPECT_EQ(events, std::vector<std::string>{"LevelFailed3"});
+}
+
+}  // namespace
+}  // namespace salvo
