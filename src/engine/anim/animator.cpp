@@ -79,7 +79,7 @@ const std::string& Animator::noState() {
 }
 
 void Animator::wake() {
-    engine().subsystem<Animators>();
+    engine().subsystem<Animators>().add(*this);
     ensureState();
 }
 
@@ -122,6 +122,10 @@ void Animator::setTrigger(std::string_view name) {
 }
 
 void Animator::resetTrigger(std::string_view name) {
+    if (!controller || !controller->hasTrigger(name)) {
+        engine().subsystem<Animators>().warnUndefinedTrigger(controller.get(), name);
+        return;
+    }
     auto it = set_.find(name);
     if (it != set_.end()) set_.erase(it);
 }
@@ -256,9 +260,10 @@ void Animators::warnUndefinedTrigger(const AnimatorController* c, std::string_vi
 
 void Animators::afterFrameStep() {
     float scaled = engine_.time().deltaTime(), real = engine_.time().unscaledDeltaTime();
-    std::vector<Ref<Animator>> all;
-    for (Animator* a : engine_.findAll<Animator>()) all.emplace_back(a);
-    for (auto& r : all) {
+    std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+    // Index walk: an animator woken by a clip event joins the list and steps from the next frame.
+    for (size_t i = 0, n = animators_.size(); i < n; ++i) {
+        Ref<Animator> r = animators_[i];
         Animator* a = r.get();
         if (!a || !a->isActiveAndEnabled() || a->isDestroyPending()) continue;
         a->advance(a->unscaledTime ? real : scaled);

@@ -146,11 +146,14 @@ class Animators : public Subsystem {
   public:
     explicit Animators(Engine& e) : engine_(e) {}
     void afterFrameStep() override;
+    // Animators join when they wake.
+    void add(Animator& a) { animators_.emplace_back(&a); }
     // Warns once per (asset, name) for a trigger the asset lacks.
     void warnUndefinedTrigger(const AnimatorController* c, std::string_view name);
 
   private:
     Engine& engine_;
+    std::vector<Ref<Animator>> animators_;
     std::set<std::pair<const AnimatorController*, std::string>> warned_;
 };
 

@@ -20,7 +20,7 @@ Camera* Camera::main() {
 }
 
 void Camera::wake() {
-    engine().subsystem<Rendering>();
+    engine().subsystem<Rendering>().add(*this);
 }
 
 ViewRay Camera::screenPointToRay(Vec2 pixel) const {

@@ -121,11 +121,16 @@ void PostProcessLayer::onDestroy() {
     entries_.clear();
 }
 
+void Rendering::add(Camera& c) {
+    cameras_.emplace_back(&c);
+}
+
 void Rendering::afterLateFrameStep() {
     ++frames_;
+    std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
     std::vector<Camera*> cams;
-    for (Camera* c : engine_.findAll<Camera>())
-        if (c->enabled()) cams.push_back(c);
+    for (auto& r : cameras_)
+        if (r->isActiveAndEnabled() && !r->isDestroyPending()) cams.push_back(r.get());
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     std::vector<Ref<Camera>> refs(cams.begin(), cams.end());
     for (Ref<Camera>& r : refs) {

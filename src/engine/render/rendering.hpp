@@ -1,21 +1,27 @@
 #pragma once
 // The render pass: after the late frame step, every enabled camera on an active object "renders"
 // in depth order, and runs its post-processing layer. Created by the first camera that wakes.
+#include <vector>
+
+#include "engine/ref.hpp"
 #include "engine/subsystem.hpp"
 
 namespace salvo {
 
+class Camera;
 class Engine;
 
 class Rendering : public Subsystem {
   public:
-    explicit Rendering(Engine& e) : engine_(e) {}
+    explicit Rendering(Engine&) {}
     void afterLateFrameStep() override;
     long framesRendered() const { return frames_; }
+    // Cameras join when they wake.
+    void add(Camera& c);
 
   private:
-    Engine& engine_;
     long frames_ = 0;
+    std::vector<Ref<Camera>> cameras_;
 };
 
 }  // namespace salvo
