@@ -47,9 +47,11 @@ TEST_F(Audio, TimeScaleZeroHoldsAndRealTimeSourcesIgnoreIt) {
     engine().runFrames(50);
     EXPECT_TRUE(source_->isPlaying());
     EXPECT_FLOAT_EQ(source_->time(), 0.0f);
-    source_->ignoreTimeScale = true;
-    source_->play();
-    engine().runFrames(11);
+    source_->setIgnoreTimeScale(true);  // the clip goes on from where it stood
+    engine().runFrames(9);
+    EXPECT_TRUE(source_->isPlaying());
+    EXPECT_NEAR(source_->time(), 0.9f, 1e-4);
+    engine().runFrames(2);
     EXPECT_FALSE(source_->isPlaying());
 }
 

@@ -89,6 +89,21 @@ TEST_F(Tweening, EasesStartAtZeroEndAtOneAndShapeTheWay) {
     EXPECT_NEAR(evaluateEase(Ease::Flash, 2.0f / 3), 0.0f, 1e-5);
 }
 
+TEST_F(Tweening, ATweenWithEachEaseFollowsItsCurveAndEndsExactly) {
+    const int n = static_cast<int>(Ease::InOutFlash) + 1;
+    std::vector<float> v(n, 0.0f);
+    for (int i = 0; i < n; ++i)
+        tweens()
+            .to([] { return 0.0f; }, [&v, i](float x) { v[i] = x; }, 7, 0.4f)
+            .setEase(static_cast<Ease>(i));
+    engine().runFrames(1);
+    for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(v[i], 7 * evaluateEase(static_cast<Ease>(i), 0.25f), 1e-4)
+            << easeName(static_cast<Ease>(i));
+    engine().runFrames(3);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(v[i], 7.0f) << easeName(static_cast<Ease>(i));
+}
+
 TEST_F(Tweening, DefaultEaseIsOutQuadAndTweensAdvanceByTheFramesGameTime) {
     rect_->anchoredPosition = {0, 0};
     tweens().anchorPosX(*rect_, 100, 1);

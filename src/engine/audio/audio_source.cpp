@@ -17,7 +17,7 @@ AudioSource::AudioSource() {
 
 double AudioSource::clock() const {
     const Time& t = engine().time();
-    return ignoreTimeScale ? t.realtimeSinceStartup() : t.time();
+    return ignoreTimeScale_ ? t.realtimeSinceStartup() : t.time();
 }
 
 double AudioSource::positionOf(const Voice& v) const {
@@ -50,6 +50,16 @@ void AudioSource::setPitch(float p) {
     if (std::isnan(p)) return;
     rebase();
     pitch_ = p;
+}
+
+void AudioSource::setIgnoreTimeScale(bool on) {
+    if (on == ignoreTimeScale_) return;
+    rebase();
+    // The new clock reads differently: restart the bases on it.
+    ignoreTimeScale_ = on;
+    double now = clock();
+    main_.base = now;
+    for (Voice& v : oneShots_) v.base = now;
 }
 
 void AudioSource::play() {

@@ -19,8 +19,6 @@ class AudioSource : public Component {
     AudioClipRef clip;
     bool loop = false;
     bool playOnEnable = false;
-    // Clock of the voices: real (unscaled) time instead of game time.
-    bool ignoreTimeScale = false;
     // Mixer this source feeds, when any (authoring only; the mixer's parameters are not applied).
     AudioMixerRef output;
 
@@ -28,6 +26,9 @@ class AudioSource : public Component {
     void setVolume(float v);  // clamped to 0..1
     float pitch() const { return pitch_; }
     void setPitch(float p);
+    // Clock of the voices: real (unscaled) time instead of game time. Voices keep their place.
+    bool ignoreTimeScale() const { return ignoreTimeScale_; }
+    void setIgnoreTimeScale(bool on);
 
     // Plays `clip` from its start (restarting it when it plays). Nothing happens, with a log line,
     // when the source is disabled or not active in the scene; nothing happens without a clip.
@@ -68,6 +69,7 @@ class AudioSource : public Component {
 
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
+    bool ignoreTimeScale_ = false;
     bool mainActive_ = false;
     Voice main_;
     mutable std::vector<Voice> oneShots_;
