@@ -90,6 +90,20 @@ TEST_F(ServicesTest, EarnedCallbackLeftFromAnEarlierShowingDoesNotPayAnEarlyClos
     EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 0);
 }
 
+TEST_F(ServicesTest, ALateDuplicateOfTheWholeHandshakePaysNothingMore) {
+    start("MainMenu");
+    ads->RequestRewardedAd();
+    runUntil([&] { return ads->IsRewardedVideoLoaded(); });
+    ads->ShowRewadedAd();
+    for (int pair = 0; pair < 2; ++pair) {  // earned, closed; then the same again a frame later
+        ads->HandleUserEarnedReward();
+        ads->HandleRewardedAdClosed();
+        engine().step();
+    }
+    EXPECT_EQ(menu->updates, 1);
+    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 1000);
+}
+
 TEST_F(ServicesTest, TwoClosesOfTheNonVideoInterstitialInOneFrameReloadOnce) {
     config.adsDoubleCallbacks = true;
     start("MainMenu");
@@ -208,6 +222,7 @@ TEST_F(ServicesTest, RewardOutsideTheMenuWithoutAMissionControllerIsLogged) {
     start("Dust");
     engine().destroy(mission->object());
     engine().step();
+    ads->ShowRewadedAd();
     ads->HandleUserEarnedReward();
     ads->HandleRewardedAdClosed();
     engine().step();

@@ -134,6 +134,7 @@ void AdsManager::ShowRewadedAd() {
     if (!_rewardedAd) return;
     // An earned callback left over from an earlier showing (a late duplicate) must not pay for this one.
     isRewardedVideoCompleted = false;
+    isRewardedShowingOpen = true;
     _rewardedAd->show();
 }
 
@@ -181,11 +182,13 @@ void AdsManager::HandleUserEarnedReward() {
 
 void AdsManager::HandleRewardedAdClosed() {
     isRequestRewardedAd = true;
-    // One exchange: of two closes delivered at once, only one can turn the earned reward into a grant.
-    if (isRewardedVideoCompleted.exchange(false))
-        isRewardGranted = true;
-    else
+    // Exchanges: of two closes delivered at once, only one can turn the earned reward into a grant,
+    // and only once per showing.
+    if (isRewardedVideoCompleted.exchange(false)) {
+        if (isRewardedShowingOpen.exchange(false)) isRewardGranted = true;
+    } else {
         isRewardedVideoSkipped = true;
+    }
 }
 
 // ---------------------------------------------------------------- reward

@@ -48,6 +48,9 @@ class AdsManager : public Singleton<AdsManager> {
     std::atomic<bool> isRewardGranted{false};
     std::atomic<bool> isRewardedVideoCompleted{false};
     std::atomic<bool> isRewardedVideoSkipped{false};
+    // Set when a rewarded video is shown, spent by the grant: a late duplicate of an earned and
+    // closed pair, in any order, cannot pay a second time for one showing.
+    std::atomic<bool> isRewardedShowingOpen{false};
     std::vector<FloatValues> _FloatValues;
     std::vector<StringValues> _StringValues;
     std::vector<BoleanValues> _BoleanValues;
