@@ -181,18 +181,19 @@ bool Animator::fireEvent(const AnimationEvent& e) {
         if (!self || !isActiveAndEnabled() || serial_ != serial) return false;
     }
     if (!found && warnedMissing_.insert(e.operation).second)
-        logWarning("Animation event '" + e.operation + "' of clip '" + state()->clip.name + "' on '" +
+        logWarning("Animation event '" + e.operation + "' of state '" + currentState() + "' on '" +
                    object().name() + "': no component has that operation");
     return true;
 }
 
 bool Animator::advanceTime(float dt) {
-    const AnimationClip& clip = state()->clip;
+    const AnimationClip& live = state()->clip;
     float t0 = time_, t1 = time_ + dt;
     bool inclusive = includeStart_;
     includeStart_ = false;
     time_ = t1;
-    if (clip.events.empty() || clip.length <= 0) return true;
+    if (live.events.empty() || live.length <= 0) return true;
+    const AnimationClip clip = live;  // an operation may edit the asset while the events fire
     auto passes = [&](float at) { return (inclusive ? at >= t0 : at > t0) && at <= t1; };
     if (!clip.loop) {
         for (auto& e : clip.events)
