@@ -200,7 +200,9 @@ bool Animator::advanceTime(float dt) {
             if (e.time <= clip.length && passes(e.time) && !fireEvent(e)) return false;
         return true;
     }
-    // Looping: every play of the clip that the step covers, in order.
+    // Looping: every play of the clip that the step covers, in order. A clip so short against
+    // the state's time that the play count leaves integer range has no events we could place.
+    if (t1 / clip.length > 1e12f) return true;
     long first = static_cast<long>(std::floor(t0 / clip.length));
     long last = static_cast<long>(std::floor(t1 / clip.length));
     for (long k = first; k <= last && k - first < 1000; ++k)

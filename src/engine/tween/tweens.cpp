@@ -31,8 +31,10 @@ Tween& Tween::setLoops(int loops, LoopType type) {
 
 int Tween::completedLoops() const {
     if (duration_ <= 0) return complete_ ? std::max(loops_, 1) : 0;
-    int n = static_cast<int>(elapsed_ / duration_);
-    return loops_ > 0 ? std::min(n, loops_) : n;
+    // Endless tweens can pile up more loops than an int holds.
+    double n = std::min(std::floor(static_cast<double>(elapsed_) / duration_), 2.0e9);
+    int whole = static_cast<int>(n);
+    return loops_ > 0 ? std::min(whole, loops_) : whole;
 }
 
 bool Tween::targetAlive() const {
@@ -44,7 +46,7 @@ bool Tween::targetAlive() const {
 void Tween::applyAt(float elapsed) {
     if (!apply_ || !started_) return;
     float t;
-    int loop = 0;
+    long long loop = 0;
     if (duration_ <= 0) {
         t = 1;
         loop = std::max(loops_, 1) - 1;
@@ -52,7 +54,8 @@ void Tween::applyAt(float elapsed) {
         t = 1;
         loop = loops_ - 1;
     } else {
-        loop = static_cast<int>(elapsed / duration_);
+        double q = std::floor(static_cast<double>(elapsed) / duration_);
+        loop = static_cast<long long>(std::fmod(q, 2.0));  // only the parity matters
         t = std::fmod(elapsed, duration_) / duration_;
     }
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
