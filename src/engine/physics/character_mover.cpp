@@ -36,15 +36,20 @@ void CharacterMover::onDisable() {
 }
 
 float CharacterMover::castMove(PhysicsWorld& world, CapsuleCollider& cap, Vec3 center, Vec3 dir, float dist,
-                               Vec3* normal) {
+                               Vec3* normal, Vec3* point) {
     auto hit = world.sweepCapsule(cap, center, capsuleRadius(cap), capsuleHeight(cap), dir, dist + skinWidth,
                                   collisionMask);
     if (!hit || hit->distance - skinWidth >= dist) return dist;
     if (normal) *normal = hit->normal;
+    if (point) *point = hit->point;
     return std::clamp(hit->distance - skinWidth, 0.0f, dist);
 }
 
 uint32_t CharacterMover::move(Vec3 motion) {
+    return moveOnce(motion, true);
+}
+
+uint32_t CharacterMover::moveOnce(Vec3 motion, bool mayStep) {
     CapsuleCollider* cap = capsule();
     if (!cap) {
         if (!warnedNoCapsule_)
@@ -67,7 +72,8 @@ uint32_t CharacterMover::move(Vec3 motion) {
     float down = std::max(0.0f, -motion.y);
 
     // 1. Upwards: the motion's own rise, plus a step's height when walking on the ground.
-    float lift = wasGrounded && horizontal.sqrMagnitude() > kTiny * kTiny ? stepOffset : 0.0f;
+    float lift = mayStep && wasGrounded && horizontal.sqrMagnitude() > kTiny * kTiny ? stepOffset : 0.0f;
+    const float startFoot = start.y - capsuleHeight(*cap) * 0.5f;
     float liftDone = 0.0f;
     if (up + lift > 0) {
         Vec3 n;
@@ -105,16 +111,29 @@ uint32_t CharacterMover::move(Vec3 motion) {
     float fall = liftDone + down + snap;
     grounded_ = false;
     if (fall > 0) {
-        Vec3 n;
-        float moved = castMove(world, *cap, pos, Vec3::down(), fall, &n);
+        Vec3 n, at;
+        float moved = castMove(world, *cap, pos, Vec3::down(), fall, &n, &at);
         bool hit = moved < fall;
-        if (hit && walkable(n)) {
+        // The rounded bottom resting on a step's edge meets a slanted normal; what it stands on is
+        // the top face beyond the edge, on the side away from the capsule's axis.
+        auto onEdge = [&] {
+            if (at.y > startFoot + stepOffset + 0.01f) return false;
+            Vec3 in = Vec3{at.x - pos.x, 0, at.z - pos.z}.normalized() * 0.02f;
+            auto below = world.raycast(at + in + Vec3{0, 0.05f, 0}, Vec3::down(), 0.1f, collisionMask);
+            return below && walkable(below->normal);
+        };
+        if (hit && (walkable(n) || onEdge())) {
             pos.y -= moved;
             grounded_ = true;
             flags |= kBelow;
         } else {
-            pos.y -= std::min(moved, liftDone + down);
-            if (hit && moved <= liftDone + down) flags |= kSides;
+            if (liftDone > 0) {
+                // The step led nowhere to stand: walk again without stepping.
+                grounded_ = wasGrounded;
+                return moveOnce(motion, false);
+            }
+            pos.y -= std::min(moved, down);
+            if (hit && moved <= down) flags |= kSides;
         }
     }
 

@@ -42,8 +42,9 @@ class CharacterMover : public Component {
     void onDisable() override;
 
   private:
-    float castMove(PhysicsWorld& world, CapsuleCollider& cap, Vec3 center, Vec3 dir, float dist,
-                   Vec3* normal);
+    uint32_t moveOnce(Vec3 motion, bool mayStep);
+    float castMove(PhysicsWorld& world, CapsuleCollider& cap, Vec3 center, Vec3 dir, float dist, Vec3* normal,
+                   Vec3* point = nullptr);
     bool grounded_ = false;
     float verticalSpeed_ = 0.0f;
     Vec3 velocity_{};
