@@ -1,0 +1,24 @@
+#include "kits/ai/ai_ragdoll.hpp"
+
+namespace salvo {
+
+void AIRagdoll::wake() {
+    if (!characterHealth) characterHealth = getComponent<CharacterHealth>();
+    for (RigidBody* b : object().getComponentsInChildren<RigidBody>(true)) {
+        bodies_.emplace_back(b);
+        b->setKinematic(true);
+    }
+    if (CharacterHealth* h = characterHealth.get()) {
+        h->onDeath.bind(*this, [this] { goLimp(); });
+        if (h->isDead()) goLimp();
+    }
+}
+
+void AIRagdoll::goLimp() {
+    if (limp_) return;
+    limp_ = true;
+    for (auto& b : bodies_)
+        if (RigidBody* body = b.get()) body->setKinematic(false);
+}
+
+}  // namespace salvo

@@ -1,0 +1,30 @@
+#pragma once
+// The AI ragdoll: the body parts' rigid bodies stay kinematic (moved with the animated body) while the
+// character lives, and turn dynamic when the character health it refers to dies.
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "kits/ai/character_health.hpp"
+
+namespace salvo {
+
+class AIRagdoll : public Component {
+  public:
+    // Authored; the character health on this object when left unset.
+    Ref<CharacterHealth> characterHealth;
+
+    bool isLimp() const { return limp_; }
+    // Every rigid body of the hierarchy, taken when the component wakes.
+    const std::vector<Ref<RigidBody>>& bodies() const { return bodies_; }
+    // Turns every body dynamic; done once.
+    void goLimp();
+
+    void wake() override;
+
+  private:
+    std::vector<Ref<RigidBody>> bodies_;
+    bool limp_ = false;
+};
+
+}  // namespace salvo

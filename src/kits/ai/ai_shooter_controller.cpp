@@ -1,0 +1,93 @@
+#include "kits/ai/ai_shooter_controller.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "kits/ai/ai_controller.hpp"
+#include "kits/ai/ai_kind_tuning.hpp"
+#include "kits/shooter/camera_rig.hpp"
+#include "kits/shooter/player_controller.hpp"
+
+namespace salvo {
+
+AIShooterController::AIShooterController() {
+    defineOperation("MuzzleLightOff", [this] {
+        if (Light* l = muzzleLight.get()) l->setEnabled(false);
+    });
+}
+
+void AIShooterController::wake() {
+    if (!characterHealth) characterHealth = getComponent<CharacterHealth>();
+}
+
+void AIShooterController::start() {
+    if (CameraRig* rig = CameraRig::onMainCamera(engine())) playerObj = rig->playerObj;
+}
+
+bool AIShooterController::isDead() const {
+    CharacterHealth* h = characterHealth.get();
+    return !h || h->isDead();
+}
+
+float AIShooterController::hitChance(float distance) const {
+    return fallingHitChance(hitChanceNear, hitChanceFar, nearRange, attackRange, distance);
+}
+
+bool AIShooterController::canFire() const {
+    if (isDead() || !holdsWeapon || fireRate <= 0) return false;
+    return engine().time().time() - lastShot_ + 1e-6 >= 1.0 / fireRate;
+}
+
+bool AIShooterController::fireAt(SceneObject& target) {
+    if (!canFire()) return false;
+    AIController* ai = getComponent<AIController>();
+    Vec3 origin = ai ? ai->eyePosition() : transform().position() + Vec3::up() * 1.5f;
+    Vec3 to = AIController::aimPoint(target) - origin;
+    float dist = to.magnitude();
+    if (dist > attackRange) return false;
+
+    lastShot_ = engine().time().time();
+    ++shotsFired;
+    muzzleEffects();
+    if (!inCustomAction && onShotVoice) onShotVoice();
+
+    Vec3 dir = dist > 1e-4f ? to / dist : transform().forward();
+    if (auto hit = engine().subsystem<PhysicsWorld>().raycast(origin, dir, dist + 0.5f, fireMask)) {
+        SceneObject& o = hit->collider->object();
+        if (&o != &target && !o.isChildOf(target)) {
+            ++shotsBlocked;
+            return true;
+        }
+    }
+    // The roll is drawn on every clear shot, so a run's draws do not depend on the outcome.
+    float roll = engine().random().value();
+    float chance = hitChance(dist);
+    if (chance <= 0 || roll > chance) return true;
+    PlayerController* pc = target.getComponentInChildren<PlayerController>();
+    if (!pc) pc = target.getComponentInParent<PlayerController>();
+    if (pc) {
+        ++hitsLanded;
+        pc->ApplyDamage(damage, &transform(), false);
+    }
+    return true;
+}
+
+void AIShooterController::muzzleEffects() {
+    bool low = lowEndDevice && lowEndDevice();
+    if (low) {
+        // Only the second emitter; a list shorter than that shows nothing.
+        if (muzzleEmitters.size() > 1)
+            if (ParticleSystem* p = muzzleEmitters[1].get()) p->emit(1);
+        return;
+    }
+    for (auto& e : muzzleEmitters)
+        if (ParticleSystem* p = e.get()) p->emit(1);
+    if (ParticleSystem* p = shellEmitter.get()) p->emit(1);
+    if (ParticleSystem* p = smokeEmitter.get()) p->emit(1);
+    if (Light* l = muzzleLight.get()) {
+        l->setEnabled(true);
+        invoke("MuzzleLightOff", muzzleLightTime);
+    }
+}
+
+}  // namespace salvo

@@ -1,0 +1,125 @@
+#include "kits/ai/enemy_template.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/engine.hpp"
+#include "engine/navigation/navigation_agent.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderers.hpp"
+#include "kits/ai/ai_controller.hpp"
+#include "kits/ai/ai_motor.hpp"
+#include "kits/ai/ai_ragdoll.hpp"
+#include "kits/ai/ai_shooter_controller.hpp"
+#include "kits/ai/behaviour_controller.hpp"
+#include "kits/ai/character_health.hpp"
+#include "kits/ai/damage_receiver.hpp"
+
+namespace salvo {
+
+namespace {
+
+SceneObject& bodyPart(Engine& e, SceneObject& root, const char* name, Vec3 at, CharacterHealth& health,
+                      float multiplier, bool head) {
+    SceneObject& part = e.createObject(name, &root);
+    part.setLayer(AIController::kBodyPartLayer);
+    part.transform().setLocalPosition(at);
+    auto* body = part.addComponent<RigidBody>();
+    body->setKinematic(true);
+    body->setMass(head ? 5.0f : 15.0f);
+    auto* r = part.addComponent<DamageReceiver>();
+    r->characterHealth = &health;
+    r->damageMultiplier = multiplier;
+    r->head = head;
+    return part;
+}
+
+ParticleSystem& emitter(Engine& e, SceneObject& parent, const char* name, float lifetime) {
+    auto* p = e.createObject(name, &parent).addComponent<ParticleSystem>();
+    p->startLifetime = lifetime;
+    p->emissionRate = 0;
+    return *p;
+}
+
+}  // namespace
+
+Template makeEnemyTemplate(const AIKindTuning& t, ChestSlot chestSlot) {
+    MaterialRef material = Material::make("EnemyBody", Shader::find("Salvo/OutlinedCharacter"));
+    material->setFloat("_FirstOutlineWidth", 0);
+    material->setFloat("_SecondOutlineWidth", 0);
+
+    return Template{t.name, [t, chestSlot, material](Engine& e) -> SceneObject& {
+                        SceneObject& root = e.createObject(t.name);
+                        root.setTag("Enemy");
+
+                        auto* health = root.addComponent<CharacterHealth>();
+                        health->health = t.health;
+                        health->maximum = t.health;
+                        root.addComponent<AIRagdoll>()->characterHealth = health;
+
+                        auto* agent = root.addComponent<NavigationAgent>();
+                        agent->speed = t.walkSpeed;
+                        agent->angularSpeed = 360.0f;
+                        agent->acceleration = 10.0f;
+                        auto* animator = root.addComponent<Animator>();
+                        animator->controller = AIMotor::animatorAsset();
+
+                        auto* motor = root.addComponent<AIMotor>();
+                        motor->characterHealth = health;
+                        motor->walkSpeed = t.walkSpeed;
+                        motor->runSpeed = t.runSpeed;
+
+                        auto* ai = root.addComponent<AIController>();
+                        ai->sightRange = t.sightRange;
+                        ai->fieldOfView = t.fieldOfView;
+
+                        auto* shooter = root.addComponent<AIShooterController>();
+                        shooter->characterHealth = health;
+                        shooter->gunItem = Template{t.gunItem, {}};
+                        shooter->fireRate = t.fireRate;
+                        shooter->damage = t.damage;
+                        shooter->attackRange = t.attackRange;
+                        shooter->nearRange = t.nearRange;
+                        shooter->hitChanceNear = t.hitChanceNear;
+                        shooter->hitChanceFar = t.hitChanceFar;
+
+                        auto* behaviour = root.addComponent<BehaviourController>();
+                        behaviour->reactionTime = t.reactionTime;
+                        behaviour->stopped = true;
+
+                        SceneObject& hips =
+                            bodyPart(e, root, "Hips", {0, 0.55f, 0}, *health, kHipsDamageMultiplier, false);
+                        hips.addComponent<BoxCollider>()->setSize({0.4f, 1.1f, 0.3f});
+
+                        auto* mesh = e.createObject("Mesh", &root).addComponent<SkinnedMeshRenderer>();
+                        mesh->sharedMaterial = material;
+
+                        SceneObject& chest =
+                            bodyPart(e, root, "Chest", {0, 1.3f, 0}, *health, kChestDamageMultiplier, false);
+                        chest.addComponent<BoxCollider>()->setSize({0.45f, 0.5f, 0.3f});
+
+                        SceneObject& head =
+                            bodyPart(e, root, "Head", {0, 1.67f, 0}, *health, kHeadDamageMultiplier, true);
+                        head.addComponent<SphereCollider>()->setRadius(0.13f);
+
+                        e.createObject("Marker", &root);
+
+                        SceneObject& gun = e.createObject("Gun", &root);
+                        gun.transform().setLocalPosition({0.2f, 1.35f, 0.35f});
+                        shooter->gunObj = &gun;
+                        shooter->muzzleEmitters = {&emitter(e, gun, "MuzzleFlash", 0.05f),
+                                                   &emitter(e, gun, "MuzzleSparks", 0.1f)};
+                        shooter->shellEmitter = &emitter(e, gun, "Shell", 1.0f);
+                        shooter->smokeEmitter = &emitter(e, gun, "Smoke", 0.8f);
+                        auto* light = e.createObject("MuzzleLight", &gun).addComponent<Light>();
+                        light->intensity = 8.0f;
+                        light->range = 4.0f;
+                        light->setEnabled(false);
+                        shooter->muzzleLight = light;
+
+                        if (chestSlot) chestSlot(chest);
+                        return root;
+                    }};
+}
+
+}  // namespace salvo
