@@ -1,0 +1,154 @@
+// The navigation mesh and its agents: walking round obstacles, remaining distance, arrival,
+// destinations off the mesh, the stopped flag, time scale 0, rebuilding.
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "engine/navigation/navigation_agent.hpp"
+#include "engine/navigation/navigation_world.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "testing/engine_fixture.hpp"
+
+namespace salvo {
+namespace {
+
+BoxCollider& staticBox(Engine& e, const std::string& name, Vec3 pos, Vec3 size) {
+    auto& o = e.createObject(name);
+    o.transform().setPosition(pos);
+    auto* c = o.addComponent<BoxCollider>();
+    c->setSize(size);
+    c->navigationStatic = true;
+    return *c;
+}
+
+class Agents : public testing::EngineTest {
+  protected:
+    NavigationAgent* agent = nullptr;
+    // A 20 m floor (top at y 0) with a wall across x 0 from z -5 to 5; the agent starts at x -5.
+    void build(float stopping = 0.0f) {
+        loadScene([this, stopping](Engine& e) {
+            staticBox(e, "floor", {0, -0.5f, 0}, {20, 1, 20});
+            staticBox(e, "wall", {0, 1, 0}, {1, 2, 10});
+            auto& soldier = e.createObject("soldier");
+            soldier.transform().setPosition({-5, 0, 0});
+            agent = soldier.addComponent<NavigationAgent>();
+            agent->speed = 2.0f;
+            agent->stoppingDistance = stopping;
+        });
+    }
+    NavigationWorld& nav() { return engine().subsystem<NavigationWorld>(); }
+    Vec3 pos() const { return agent->transform().position(); }
+    static float pathLength(const std::vector<Vec3>& corners) {
+        float d = 0;
+        for (size_t i = 1; i < corners.size(); ++i) d += distance(corners[i - 1], corners[i]);
+        return d;
+    }
+};
+
+TEST_F(Agents, WalksAroundTheWallReportingRemainingDistanceUntilItArrives) {
+    build(0.5f);
+    ASSERT_TRUE(nav().hasMesh()) << "built when the scene loaded";
+    ASSERT_TRUE(agent->setDestination({5, 0, 0}));
+    EXPECT_FALSE(agent->pathPending());
+    ASSERT_TRUE(agent->hasPath());
+    EXPECT_GT(agent->pathCorners().size(), 2u) << "the straight line is blocked";
+    float total = agent->remainingDistance();
+    EXPECT_GT(total, 12.0f) << "around the end of the wall, not through it";
+    EXPECT_NEAR(total, pathLength(agent->pathCorners()), 1e-3f);
+
+    float last = total;
+    bool monotonic = true;
+    bool throughWall = false;
+    int frames = 0;
+    for (; frames < 60 * 30 && agent->remainingDistance() > agent->stoppingDistance; ++frames) {
+        engine().step();
+        float now = agent->remainingDistance();
+        monotonic = monotonic && now <= last + 1e-4f;
+        last = now;
+        Vec3 p = pos();
+        throughWall = throughWall || (std::fabs(p.x) < 0.5f && std::fabs(p.z) < 5.0f);
+    }
+    EXPECT_TRUE(monotonic);
+    EXPECT_FALSE(throughWall);
+    EXPECT_LE(agent->remainingDistance(), 0.5f + 1e-3f);
+    EXPECT_NEAR(distance(pos(), {5, 0, 0}), 0.5f, 0.05f) << "stops at the stopping distance";
+    float seconds = static_cast<float>(frames) / 60.0f;
+    EXPECT_NEAR(seconds, (total - 0.5f) / 2.0f, 0.6f) << "walks at its speed, after speeding up";
+    engine().runFrames(30);
+    EXPECT_EQ(agent->velocity(), Vec3{});
+    EXPECT_NEAR(distance(pos(), {5, 0, 0}), 0.5f, 0.05f);
+}
+
+TEST_F(Agents, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
+    build();
+    ASSERT_TRUE(agent->setDestination({-5, 0, 30}));  // 20 m past the floor's edge
+    EXPECT_NEAR(agent->destination().z, 10 - 0.5f, 0.3f) << "the floor's edge, less the agent radius";
+    EXPECT_NEAR(agent->destination().x, -5, 0.3f);
+    ASSERT_TRUE(agent->setDestination({0, 1, 2}));  // inside the wall
+    EXPECT_NEAR(std::fabs(agent->destination().x), 1.0f, 0.3f) << "beside the wall";
+
+    // A platform nobody can walk up to: the path ends at the closest point that can be reached.
+    staticBox(engine(), "platform", {-5, 2.5f, -20}, {4, 5, 4});
+    ASSERT_TRUE(nav().build());
+    ASSERT_TRUE(agent->setDestination({-5, 5, -20}));
+    engine().runSeconds(10);
+    EXPECT_NEAR(pos().y, 0.0f, 0.15f) << "the mesh follows the floor to within a cell's height";
+    EXPECT_NEAR(pos().z, -10 + 0.5f, 0.5f);
+}
+
+TEST_F(Agents, StoppedAgentsAndTimeScaleZeroHoldStill) {
+    build();
+    agent->setDestination({5, 0, 0});
+    engine().runSeconds(1);
+    ASSERT_GT(agent->velocity().magnitude(), 1.0f);
+    Vec3 here = pos();
+    float left = agent->remainingDistance();
+
+    agent->setStopped(true);
+    engine().runSeconds(1);
+    EXPECT_EQ(pos(), here);
+    EXPECT_EQ(agent->velocity(), Vec3{});
+    EXPECT_FLOAT_EQ(agent->remainingDistance(), left) << "the path is kept";
+
+    agent->setStopped(false);
+    engine().time().timeScale = 0;
+    engine().runFrames(60);
+    EXPECT_EQ(pos(), here);
+
+    engine().time().timeScale = 1;
+    agent->setVelocity({});
+    engine().step();
+    EXPECT_LT(agent->velocity().magnitude(), 0.2f) << "speeds up again from zero";
+    EXPECT_LT(agent->remainingDistance(), left);
+}
+
+TEST_F(Agents, RebuildingOnDemandSeesNewObstaclesAndDisabledAgentsRefuseDestinations) {
+    build();
+    auto before = nav().findPath({-5, 0, 6}, {5, 0, 6});
+    EXPECT_NEAR(pathLength(before), 10.0f, 0.2f) << "straight, past the wall's end";
+    staticBox(engine(), "second", {0, 1, 7.5f}, {1, 2, 5});
+    ASSERT_TRUE(nav().build());
+    auto after = nav().findPath({-5, 0, 6}, {5, 0, 6});
+    EXPECT_GT(pathLength(after), 12.0f) << "now round the other end of the first wall";
+
+    agent->setEnabled(false);
+    EXPECT_FALSE(agent->setDestination({5, 0, 0}));
+    EXPECT_TRUE(log_->contains("a destination needs an enabled agent"));
+}
+
+TEST_F(Agents, ASceneWithoutStaticGeometryLogsAndItsAgentsStandStill) {
+    loadScene([this](Engine& e) {
+        auto& o = e.createObject("soldier");
+        o.transform().setPosition({1, 0, 1});
+        agent = o.addComponent<NavigationAgent>();
+        e.createObject("crate").addComponent<BoxCollider>();  // not marked as navigation geometry
+    });
+    EXPECT_FALSE(nav().hasMesh());
+    EXPECT_TRUE(log_->contains("no navigation-static colliders"));
+    EXPECT_TRUE(agent->setDestination({5, 0, 5}));
+    EXPECT_TRUE(agent->pathPending()) << "waits for a mesh";
+    engine().runSeconds(1);
+    EXPECT_EQ(pos(), (Vec3{1, 0, 1}));
+}
+
+}  // namespace
+}  // namespace salvo
