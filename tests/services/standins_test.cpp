@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/services/ads_settings.hpp"
+#include "services/local_remote_config.hpp"
 #include "services/service_thread.hpp"
 #include "services/standin_config.hpp"
 #include "testing/engine_fixture.hpp"
@@ -44,6 +45,36 @@ TEST(ServiceThread, ShutdownJoinsAndDropsWhatIsLeft) {
         t.shutdown();
     }
     EXPECT_EQ(*ran, 0);
+}
+
+TEST(LocalRemoteConfig, CacheExpirationDecidesWhetherTheServerIsAskedAgain) {
+    auto file = std::filesystem::temp_directory_path() / "salvo-services-cache.json";
+    std::ofstream(file) << R"({"n": 1, "flag": "yes", "s": "text"})";
+    StandInConfig c;
+    c.remoteConfigFile = file.string();
+    ServiceThread t;
+    LocalRemoteConfig rc(t, c);
+    double now = 0;
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i) t.advance(now += 1.0);
+    };
+    EXPECT_EQ(rc.lastFetchStatus(), FetchStatus::Pending);
+    for (double expiration : {0.0, 0.0, 3600.0}) {
+        rc.fetch(expiration, {});
+        settle();
+    }
+    EXPECT_EQ(rc.serverReads(), 2) << "the third fetch was served from the cache";
+    EXPECT_EQ(rc.lastFetchStatus(), FetchStatus::Success);
+    EXPECT_EQ(rc.getDouble("n"), 0.0) << "not active before activation";
+    rc.setDefaults({{"d", 4.5}}, {});
+    rc.activate({});
+    settle();
+    EXPECT_EQ(rc.getDouble("n"), 1.0);
+    EXPECT_TRUE(rc.getBoolean("flag"));
+    EXPECT_EQ(rc.getString("s"), "text");
+    EXPECT_EQ(rc.getDouble("d"), 4.5) << "defaults fill what the server lacks";
+    EXPECT_EQ(rc.getString("absent"), "");
+    EXPECT_THROW(rc.getBoolean("s"), RemoteConfigError);
 }
 
 TEST(ServiceFlags, ApplyToTheConfigAndLeaveOtherWords) {
