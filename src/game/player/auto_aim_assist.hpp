@@ -1,16 +1,47 @@
 #pragma once
-// Aim assist: pulls the view towards an enemy's chest marker while the view ray rests near it.
+// Aim assist: while the view ray rests on an enemy's chest marker, turns the view a little towards
+// it through the look control, every frame after the frame steps.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/component.hpp"
+#include "engine/physics/physics_types.hpp"
 
 namespace salvo {
+
+class SmoothMouseLook;
 
 class AutoAimAssist : public Component {
   public:
     static inline Ref<AutoAimAssist> Instance;
+    static constexpr float kRayLength = 200.0f;
+
+    float MaxVectorOffset = 7.0f;
+    ObjectRef currentHitObject;
+    uint32_t layerMask = kDefaultRaycastLayers;  // authored
+    Vec3 origin;
+    Vec3 direction;
+    float currentHitDistance = 8.0f;
+    float maxDistance = 8.0f;
+    float sphereRadius = 2.0f;
+    ObjectRef mainCamera;  // authored: the camera's object
+    Ref<SmoothMouseLook> smoothMouseLook;
     bool updateAim = true;
+    bool objectFound = false;  // read by nothing
+    std::vector<ObjectRef> objects;
+    float tempDot = 0;  // read by nothing
+    std::optional<RaycastHit> hit;
 
     void wake() override { Instance = this; }
     void start() override { updateAim = true; }
+    void lateFrameStep() override { NewRayCast(); }
+    void NewRayCast();
+    void NewAutoAimAssist();
+
+  private:
+    // Steps 3b and 3c: returns true when a pull was injected.
+    bool pullTowards(SceneObject& marker);
 };
 
 }  // namespace salvo

@@ -4,6 +4,7 @@
 #include "engine/component.hpp"
 #include "engine/quat.hpp"
 #include "engine/vec.hpp"
+#include "kits/shooter/look_target.hpp"
 
 namespace salvo {
 
@@ -16,7 +17,7 @@ struct ScreenRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
-class SmoothMouseLook : public Component {
+class SmoothMouseLook : public Component, public LookSensitivityTarget {
   public:
     static inline Ref<SmoothMouseLook> instance;
     // Screen size used to convert the touch areas to pixels.
@@ -66,6 +67,10 @@ class SmoothMouseLook : public Component {
 
     // Called after the player's start pose changes, so the view starts from it.
     void resetOrientation();
+
+    // The sights component writes the working factor from the chosen sensitivity.
+    float lookSensitivity() const override { return sensitivity; }
+    void setLookSensitivityAmt(float amt) override { sensitivityAmt = amt; }
 };
 
 }  // namespace salvo

@@ -54,14 +54,17 @@ PlayerRigParts buildPlayerRig(Engine& engine, const std::vector<GunSpec>& guns, 
     auto* walker = player.addComponent<PlayerWalker>();
     parts.player = &player;
 
-    SceneObject& cam = engine.createObject("MainCamera", &root);
+    // The pivot turns with the look control; the camera sits on it.
+    SceneObject& pivot = engine.createObject("CameraPivot", &root);
+    pivot.transform().setLocalPosition({0, walker->eyeHeight, 0});
+    SceneObject& cam = engine.createObject("MainCamera", &pivot);
     cam.setTag("MainCamera");
-    cam.transform().setLocalPosition({0, walker->eyeHeight, 0});
     cam.addComponent<Camera>()->setFieldOfView(60.0f);
     cam.addComponent<AudioListener>();
     auto* rig = cam.addComponent<CameraRig>();
-    walker->cameraObj = &cam;
+    walker->cameraObj = &pivot;
     parts.camera = &cam;
+    parts.cameraPivot = &pivot;
 
     SceneObject& weapons = engine.createObject("Weapons", &cam);
     auto* inventory = weapons.addComponent<WeaponInventory>();

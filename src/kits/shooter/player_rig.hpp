@@ -25,9 +25,10 @@ struct GunSpec {
 const std::vector<GunSpec>& defaultGuns();
 
 struct PlayerRigParts {
-    SceneObject* root = nullptr;    // placed at the mission's start pose
-    SceneObject* player = nullptr;  // the body: tag "PlayerNew", layer 11
-    SceneObject* camera = nullptr;  // tag "MainCamera"
+    SceneObject* root = nullptr;         // placed at the mission's start pose
+    SceneObject* player = nullptr;       // the body: tag "PlayerNew", layer 11
+    SceneObject* cameraPivot = nullptr;  // carried at eye height; the look control turns it
+    SceneObject* camera = nullptr;       // on the pivot; tag "MainCamera", with the camera rig
     SceneObject* weapons = nullptr;
     SceneObject* fader = nullptr;
     SceneObject* lowHealth = nullptr;

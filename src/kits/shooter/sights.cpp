@@ -48,9 +48,15 @@ void Sights::zoomOff() {
 void Sights::applySensitivity(float factor) {
     CameraRig* rig = CameraRig::onMainCamera(engine());
     if (!rig) return;
-    for (auto& c : rig->object().components())
-        if (auto* look = dynamic_cast<LookSensitivityTarget*>(c.get()))
-            look->setLookSensitivityAmt(look->lookSensitivity() * factor);
+    // The look component sits on the camera or on the pivot that carries it.
+    for (SceneObject* o : {&rig->object(), rig->object().parent()}) {
+        if (!o) continue;
+        for (auto& c : o->components())
+            if (auto* look = dynamic_cast<LookSensitivityTarget*>(c.get())) {
+                look->setLookSensitivityAmt(look->lookSensitivity() * factor);
+                return;
+            }
+    }
 }
 
 }  // namespace salvo

@@ -1,0 +1,284 @@
+#include "content/scenes/mission_scene.hpp"
+
+#include <string>
+
+#include "content/scenes/cut_scene_timeline.hpp"
+#include "content/scenes/mission_hud.hpp"
+#include "content/scenes/train.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/navigation/navigation_world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/camera.hpp"
+#include "game/mission/ai_player_manager.hpp"
+#include "game/mission/bullet_cam.hpp"
+#include "game/mission/chest_checker.hpp"
+#include "game/mission/cut_scene_bullets.hpp"
+#include "game/mission/game_manager.hpp"
+#include "game/mission/lower_plane_killer.hpp"
+#include "game/player/auto_aim_assist.hpp"
+#include "game/player/auto_fire.hpp"
+#include "game/player/input_control.hpp"
+#include "game/player/smooth_mouse_look.hpp"
+#include "game/services/audio_manager.hpp"
+#include "kits/ai/enemy_template.hpp"
+#include "kits/ai/spawn_point.hpp"
+#include "kits/ai/waypoint_area.hpp"
+#include "kits/shooter/player_rig.hpp"
+#include "kits/shooter/thrown_grenade.hpp"
+#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_inventory.hpp"
+
+namespace salvo {
+
+namespace {
+
+// Layers the scene uses.
+constexpr int kSceneryLayer = 0;
+constexpr int kEnemyLayer = 9;
+// The player's guns and automatic fire see scenery, enemies and explosives, not the player.
+constexpr uint32_t kShotMask = kDefaultRaycastLayers & ~layerBit(kPlayerLayer);
+
+AIKindTuning tuningOf(const content::EnemyKind& k) {
+    AIKindTuning t;
+    t.name = k.name;
+    t.health = k.health;
+    t.walkSpeed = k.walkSpeed;
+    t.runSpeed = k.runSpeed;
+    t.sightRange = k.sightRange;
+    t.fieldOfView = k.fieldOfView;
+    t.attackRange = k.attackRange;
+    t.fireRate = k.fireRate;
+    t.damage = k.damage;
+    t.nearRange = k.nearRange;
+    t.hitChanceNear = k.hitChanceNear;
+    t.hitChanceFar = k.hitChanceFar;
+    t.reactionTime = k.reactionTime;
+    t.gunItem = k.gunItem;
+    return t;
+}
+
+void buildGeometry(Engine& e, const content::SceneLayout& layout) {
+    SceneObject& level = e.createObject("Level");
+    SceneObject& ground = e.createObject("Ground", &level);
+    ground.setLayer(kSceneryLayer);
+    ground.transform().setPosition({0, layout.ground.y - layout.ground.thickness * 0.5f, 0});
+    auto* g = ground.addComponent<BoxCollider>();
+    g->setSize({layout.ground.size.x, layout.ground.thickness, layout.ground.size.y});
+    g->navigationStatic = true;
+    for (const content::BoxSpec& b : layout.boxes) {
+        SceneObject& o = e.createObject(b.name, &level);
+        o.setLayer(kSceneryLayer);
+        o.transform().setPosition(b.position);
+        o.transform().setRotation(b.rotation());
+        auto* c = o.addComponent<BoxCollider>();
+        c->setSize(b.size);
+        c->navigationStatic = true;
+    }
+    SceneObject& kill = e.createObject("KillVolume", &level);
+    kill.setLayer(2);
+    kill.transform().setPosition(layout.killVolume.position);
+    auto* kc = kill.addComponent<BoxCollider>();
+    kc->setSize(layout.killVolume.size);
+    kc->setTrigger(true);
+    kill.addComponent<LowerPlaneKiller>();
+}
+
+// The game's parts of the player: input, look, aim assist and automatic fire.
+PlayerRigParts buildPlayer(Engine& e, const Template& grenade) {
+    PlayerRigParts rig = buildPlayerRig(e, defaultGuns(), grenade);
+    rig.player->addComponent<InputControl>();
+    auto* look = rig.cameraPivot->addComponent<SmoothMouseLook>();
+    for (Ref<WeaponBehavior> w : rig.weapons->getComponent<WeaponInventory>()->weapons)
+        if (w) w->hitMask = kShotMask;
+    auto* aim = rig.camera->addComponent<AutoAimAssist>();
+    aim->mainCamera = rig.camera;
+    aim->smoothMouseLook = look;
+    aim->layerMask = kShotMask;
+    SceneObject& af = e.createObject("AutoFire");
+    auto* fire = af.addComponent<AutoFire>();
+    fire->rayCastPos = rig.camera;
+    fire->enemyMask = kShotMask;
+    SceneObject& manager = e.createObject("AIPlayerManager");
+    manager.addComponent<AIPlayerManager>()->Player = rig.player;
+    return rig;
+}
+
+Template grenadeTemplate() {
+    return Template{"Grenade", [](Engine& e) -> SceneObject& {
+                        SceneObject& g = e.createObject("Grenade");
+                        g.setLayer(28);
+                        g.addComponent<SphereCollider>()->setRadius(0.1f);
+                        g.addComponent<RigidBody>()->setMass(0.4f);
+                        g.addComponent<ThrownGrenade>();
+                        return g;
+                    }};
+}
+
+void buildAudio(Engine& e, GameManager& gm) {
+    SceneObject& o = e.createObject("AudioManager");
+    auto source = [&](const char* name, const char* clip, float length, bool loop) {
+        SceneObject& s = e.createObject(name, &o);
+        auto* src = s.addComponent<AudioSource>();
+        src->clip = AudioClip::make(clip, length);
+        src->loop = loop;
+        return src;
+    };
+    auto* am = o.addComponent<AudioManager>();
+    am->gamePlayMusicAudioSource = source("Music", "GameplayMusic", 120.0f, true);
+    am->headshotAudioSource = source("HeadShot", "HeadShot", 1.0f, false);
+    am->dogAudioSource = source("Dog", "DogBark", 1.5f, false);
+    am->clickAudioSource = source("Click", "Click", 0.2f, false);
+    am->clickSound = AudioClip::make("Click", 0.2f);
+    for (int i = 0; i < 4; ++i)
+        am->randomAudioSources.emplace_back(source(("Voice" + std::to_string(i)).c_str(),
+                                                   ("EnemyVoice" + std::to_string(i)).c_str(), 1.8f, false));
+    for (int i = 0; i < 3; ++i)
+        am->enemyBulletMissedSfxAudioSources.emplace_back(source(
+            ("Bullet" + std::to_string(i)).c_str(), ("BulletBy" + std::to_string(i)).c_str(), 0.4f, false));
+    o.setActive(false);  // play begins by activating it
+    gm.audioManager = &o;
+}
+
+void buildCutScene(Engine& e, GameManager& gm, const content::SceneLayout& layout) {
+    SceneObject& cut = e.createObject("CutScene");
+    auto* timeline = cut.addComponent<CutSceneTimeline>();
+    SceneObject& volley = e.createObject("CutSceneBullets", &cut);
+    Vec3 from = layout.spawnPoints.empty() ? Vec3{0, 1.5f, 20}
+                                           : layout.spawnPoints.front().position + Vec3{0, 1.5f, 0};
+    volley.transform().setPosition(from);
+    volley.transform().lookAt(layout.starts.empty() ? Vec3{}
+                                                    : layout.starts.front().position + Vec3{0, 1.5f, 0});
+    auto* bullets = volley.addComponent<CutSceneBullets>();
+    bullets->spawnLocator = &volley;
+    bullets->bulletSpeed = 400.0f;
+    bullets->bulletPrefab = Template{"CutSceneBullet", [](Engine& en) -> SceneObject& {
+                                         SceneObject& b = en.createObject("CutSceneBullet");
+                                         b.setLayer(2);
+                                         b.addComponent<SphereCollider>()->setRadius(0.03f);
+                                         b.addComponent<RigidBody>()->setMass(0.01f);
+                                         en.destroy(b, 2.0f);
+                                         return b;
+                                     }};
+    volley.setActive(false);
+    timeline->volley = &volley;
+    cut.setActive(false);
+    gm.cutScene = &cut;
+}
+
+void buildTrain(Engine& e, GameManager& gm, const content::SceneLayout& layout) {
+    if (!layout.train) return;
+    const content::TrainSpec& t = *layout.train;
+    SceneObject& o = e.createObject(t.name.empty() ? "Train" : t.name);
+    o.setLayer(kSceneryLayer);
+    if (!t.path.empty()) o.transform().setPosition(t.path.front());
+    o.addComponent<BoxCollider>()->setSize(t.size);
+    o.addComponent<RigidBody>()->setKinematic(true);
+    auto* train = o.addComponent<Train>();
+    train->path = t.path;
+    train->speed = t.speed;
+    train->pause = t.pause;
+    train->loop = t.loop;
+    auto* src = o.addComponent<AudioSource>();
+    src->clip = AudioClip::make(t.sound, 8.0f);
+    src->loop = true;
+    gm.train = &o;
+}
+
+}  // namespace
+
+void buildMissionScene(Engine& e, const content::ContentSet& content, int buildIndex) {
+    const content::SceneLayout* layout = content.scene(buildIndex);
+    if (!layout) {
+        logError("mission scenes: no layout for build index " + std::to_string(buildIndex));
+        return;
+    }
+    e.subsystem<NavigationWorld>().settings.agentRadius = 0.4f;
+    e.subsystem<NavigationWorld>().settings.agentHeight = 1.8f;
+    buildGeometry(e, *layout);
+    PlayerRigParts rig = buildPlayer(e, grenadeTemplate());
+
+    SceneObject& gmObj = e.createObject("GameManager");
+    auto* gm = gmObj.addComponent<GameManager>();
+    gm->playerWaeapons = rig.weapons->getComponent<WeaponInventory>();
+    buildMissionHud(e, *gm, rig);
+    buildAudio(e, *gm);
+    buildCutScene(e, *gm, *layout);
+    buildTrain(e, *gm, *layout);
+
+    SceneObject& gui = e.createObject("GUICamera");
+    auto* guiCam = gui.addComponent<Camera>();
+    guiCam->setFieldOfView(60.0f);
+    guiCam->depth = 1.0f;
+    gui.addComponent<BulletCam>();
+    gui.setActive(false);
+    gm->guiCamera = &gui;
+
+    // Spawn points and patrol routes of the layout.
+    std::vector<Ref<SpawnPoint>> points;
+    SceneObject& spawnRoot = e.createObject("SpawnPoints");
+    for (const content::SpawnPointSpec& s : layout->spawnPoints) {
+        SceneObject& o = e.createObject(s.name, &spawnRoot);
+        o.transform().setPosition(s.position);
+        Vec3 toCentre = Vec3{0, s.position.y, 0} - s.position;
+        if (toCentre.sqrMagnitude() > 1e-4f) o.transform().lookAt(s.position + toCentre);
+        points.emplace_back(o.addComponent<SpawnPoint>());
+    }
+    std::vector<Ref<WaypointArea>> areas;
+    SceneObject& areaRoot = e.createObject("WaypointAreas");
+    for (const content::WaypointAreaSpec& a : layout->waypointAreas) {
+        SceneObject& o = e.createObject(a.name, &areaRoot);
+        for (size_t i = 0; i < a.points.size(); ++i) {
+            SceneObject& p = e.createObject(a.name + "_" + std::to_string(i), &o);
+            p.transform().setPosition(a.points[i]);
+        }
+        areas.emplace_back(o.addComponent<WaypointArea>());
+    }
+
+    // One template per enemy kind; the chest collider carries the aim marker.
+    std::vector<Template> templates;
+    for (const content::EnemyKind& k : content.kinds)
+        templates.push_back(
+            makeEnemyTemplate(tuningOf(k), [](SceneObject& chest) { chest.addComponent<ChestChecker>(); }));
+
+    Ref<GameManager> gmRef(gm);
+    for (const content::MissionSpec* m : content.missionsOf(buildIndex)) {
+        Level level;
+        level.levelName = m->levelName;
+        level.playerPosition = m->playerPosition;
+        level.playerRotation = m->playerRotation;
+        level.enemyInStart = m->enemyInStart;
+        level.totalEnemiesInLevel = m->totalEnemiesInLevel;
+        for (const content::EnemySpawnSpec& s : m->enemies) {
+            EnemyData d;
+            d.name = s.name;
+            if (s.kindIndex >= 0 && s.kindIndex < static_cast<int>(templates.size()))
+                d.prefab = templates[static_cast<size_t>(s.kindIndex)];
+            for (int i : s.spawnPointIndices)
+                if (i >= 0 && i < static_cast<int>(points.size()))
+                    d.spawnPoints->push_back(points[static_cast<size_t>(i)]);
+            if (s.waypointAreaIndex >= 0 && s.waypointAreaIndex < static_cast<int>(areas.size()))
+                d.waypointArea = areas[static_cast<size_t>(s.waypointAreaIndex)];
+            d.maxQuantity = s.maxQuantity;
+            std::string name = s.name;
+            d.onDead.bind(*gm, [gmRef, name] {
+                if (GameManager* g = gmRef.get()) g->SpawnEnemyDeath(name);
+            });
+            level.enemies.push_back(std::move(d));
+        }
+        gm->levelsList.push_back(std::move(level));
+    }
+}
+
+void addMissionScenes(Engine& engine, std::shared_ptr<const content::ContentSet> content) {
+    for (int index : {kDustScene, kSnowScene, kSubwayScene}) {
+        const content::SceneLayout* layout = content->scene(index);
+        std::string name = layout ? layout->name : std::string(content::sceneName(index));
+        engine.scenes().add(index, name,
+                            [content, index](Engine& e) { buildMissionScene(e, *content, index); });
+    }
+}
+
+}  // namespace salvo

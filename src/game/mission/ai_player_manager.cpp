@@ -1,0 +1,1 @@
+#include "game/mission/ai_player_manager.hpp"

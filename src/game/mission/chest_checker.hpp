@@ -1,0 +1,12 @@
+#pragma once
+// Marks an enemy's chest collider as the point aim assist pulls towards; its presence is the mark.
+#include "engine/component.hpp"
+
+namespace salvo {
+
+class ChestChecker : public Component {
+  public:
+    bool isChest = true;  // read by nothing
+};
+
+}  // namespace salvo

@@ -1,0 +1,19 @@
+#include "game/mission/lower_plane_killer.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "kits/ai/ai_ragdoll.hpp"
+#include "kits/ai/ai_shooter_controller.hpp"
+#include "kits/ai/character_health.hpp"
+
+namespace salvo {
+
+void LowerPlaneKiller::onTriggerEnter(Collider& other) {
+    SceneObject& o = other.object();
+    AIShooterController* ai = o.getComponent<AIShooterController>();
+    if (!ai || ai->isDead()) return;
+    AIRagdoll* ragdoll = o.getComponent<AIRagdoll>();
+    if (!ragdoll) return;
+    if (CharacterHealth* h = ragdoll->characterHealth.get()) h->ChangeHealth(-kFallDamage);
+}
+
+}  // namespace salvo

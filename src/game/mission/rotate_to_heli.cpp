@@ -1,0 +1,1 @@
+#include "game/mission/rotate_to_heli.hpp"

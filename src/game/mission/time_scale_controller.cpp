@@ -1,0 +1,1 @@
+#include "game/mission/time_scale_controller.hpp"

@@ -1,0 +1,57 @@
+#include "mission_fixture.hpp"
+
+#include "game/progress/prefs_manager.hpp"
+#include "game/services/ads_manager.hpp"
+#include "kits/ai/ai_motor.hpp"
+#include "kits/ai/character_health.hpp"
+#include "services/local_analytics.hpp"
+#include "services/service_hub.hpp"
+
+namespace salvo::testing {
+
+void MissionTest::SetUp() {
+    auto loaded = content::loadContentSet();
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    content_ = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
+    engine().subsystem<ServiceHub>();
+    addMissionScenes(engine(), content_);
+    // The services come up in a boot scene, as the splash scene brings them up in the game.
+    engine().scenes().add(0, "Boot", [](Engine& e) {
+        e.createObject("PrefsManager").addComponent<PrefsManager>();
+        AdsManager::Instance();
+    });
+    engine().loadScene(0);
+    engine().runSeconds(0.5);
+}
+
+void MissionTest::startMission(int mission, int passed) {
+    engine().prefs().setInt("CurrentLevel", mission);
+    if (passed >= 0) engine().prefs().setInt("PassedLevels", passed);
+    engine().loadScene(missionSceneIndex(mission));
+}
+
+std::vector<std::string> MissionTest::analyticsEvents() {
+    LocalAnalytics* a = engine().subsystem<ServiceHub>().localAnalytics();
+    return a ? a->events() : std::vector<std::string>{};
+}
+
+int MissionTest::livingEnemies() {
+    int n = 0;
+    for (AIMotor* m : engine().findAll<AIMotor>())
+        if (!m->isDead()) ++n;
+    return n;
+}
+
+int MissionTest::killLivingEnemies() {
+    int n = 0;
+    for (AIMotor* m : engine().findAll<AIMotor>()) {
+        if (m->isDead()) continue;
+        if (auto* h = m->getComponent<CharacterHealth>()) {
+            h->ChangeHealth(-100000);
+            ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace salvo::testing

@@ -1,0 +1,91 @@
+// Mission start on the real scenes: record choice, intro, first spawns, counter, event, settings.
+#include <algorithm>
+
+#include "game/player/auto_aim_assist.hpp"
+#include "game/player/auto_fire.hpp"
+#include "kits/ai/ai_motor.hpp"
+#include "mission_fixture.hpp"
+
+namespace salvo {
+namespace {
+
+using MissionStart = testing::MissionTest;
+
+TEST_F(MissionStart, MissionAboveThreeBeginsAtOnceAndSpawnsAfterTheFirstFramePlusHalfASecond) {
+    startMission(5);
+    ASSERT_EQ(engine().activeSceneName(), "Snow");
+    GameManager& g = gm();
+    EXPECT_FALSE(g.inCutScene);
+    EXPECT_FALSE(g.cutScene->activeSelf());
+    int total = g.levelComponent.totalEnemiesInLevel;
+    int atStart = g.levelComponent.enemyInStart;
+    EXPECT_EQ(g.enemyCountText->text, "0 / " + std::to_string(total));
+    EXPECT_EQ(g.testLevelText->text, "Level # 5");
+    auto events = analyticsEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "LevelStarted5"), 1);
+    engine().step();  // the first frame: routines pass its end
+    EXPECT_EQ(engine().findAll<AIMotor>().size(), 0u);
+    engine().runSeconds(0.45);
+    EXPECT_EQ(engine().findAll<AIMotor>().size(), 0u);
+    engine().runSeconds(0.1);
+    EXPECT_EQ(static_cast<int>(engine().findAll<AIMotor>().size()), atStart);
+    EXPECT_EQ(static_cast<int>(g.aiSpawnedList.size()), atStart);
+    // Stored settings of the first run: automatic fire and aim assist on, fire buttons hidden.
+    EXPECT_TRUE(AutoFire::instance->isautoFire);
+    EXPECT_TRUE(AutoAimAssist::Instance->updateAim);
+    for (auto& b : g.fireButton) EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(g.shootImage->sprite, g.checkSprite);
+}
+
+TEST_F(MissionStart, StoredSettingsOffShowTheFireButtons) {
+    engine().prefs().setInt("AutoShoot", 0);
+    engine().prefs().setInt("AutoAim", 1);
+    startMission(6);
+    engine().step();
+    EXPECT_FALSE(AutoFire::instance->isautoFire);
+    for (auto& b : gm().fireButton) EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(gm().shootImage->sprite, gm().UncheckSprite);
+    EXPECT_TRUE(AutoAimAssist::Instance->updateAim);
+}
+
+TEST_F(MissionStart, IntroMissionsWaitForTheCutScene) {
+    struct Case {
+        int mission;
+        float scale;
+    };
+    for (auto [mission, scale] : {Case{1, 1.0f}, Case{2, 0.7f}}) {
+        startMission(mission);
+        engine().step();
+        EXPECT_TRUE(gm().inCutScene) << mission;
+        EXPECT_FLOAT_EQ(engine().time().timeScale, scale) << mission;
+        engine().runSeconds(3.0);
+        EXPECT_EQ(engine().findAll<AIMotor>().size(), 0u) << "nothing spawns during the intro";
+        EXPECT_EQ(gm().enemyCountText->text, "0 / 0") << "the counter waits too";
+        engine().runSeconds(4.0);
+        EXPECT_FALSE(gm().cutScene->activeSelf());
+        EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+        engine().runSeconds(1.0);
+        EXPECT_EQ(static_cast<int>(engine().findAll<AIMotor>().size()), gm().levelComponent.enemyInStart);
+    }
+}
+
+TEST_F(MissionStart, EveryRecordLoadsInItsScene) {
+    for (int n = 1; n <= kMissionCount; ++n) {
+        startMission(n);
+        ASSERT_TRUE(GameManager::instance) << n;
+        EXPECT_EQ(engine().activeSceneIndex(), missionSceneIndex(n));
+        EXPECT_EQ(gm().levelComponent.levelName, "Level" + std::to_string(n));
+        EXPECT_GE(gm().levelComponent.enemyInStart, 1);
+    }
+}
+
+TEST_F(MissionStart, MissionWithoutARecordGoesBackToTheMenu) {
+    engine().scenes().add(kMenuScene, "MainMenu", [](Engine&) {});
+    startMission(46);
+    EXPECT_TRUE(log_->contains("has no record \"Level46\""));
+    engine().runSeconds(2.2);
+    EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace salvo
