@@ -17,6 +17,7 @@
 #include "game/mission/chest_checker.hpp"
 #include "game/mission/cut_scene_bullets.hpp"
 #include "game/mission/game_manager.hpp"
+#include "game/mission/kit_seams.hpp"
 #include "game/mission/lower_plane_killer.hpp"
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
@@ -273,6 +274,7 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
 }
 
 void addMissionScenes(Engine& engine, std::shared_ptr<const content::ContentSet> content) {
+    installKitSeams();
     for (int index : {kDustScene, kSnowScene, kSubwayScene}) {
         const content::SceneLayout* layout = content->scene(index);
         std::string name = layout ? layout->name : std::string(content::sceneName(index));

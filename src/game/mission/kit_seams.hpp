@@ -1,0 +1,7 @@
+#pragma once
+// Connects the kits' calls into the game (analytics, audio) once, before a mission scene runs.
+namespace salvo {
+
+void installKitSeams();
+
+}  // namespace salvo
