@@ -279,6 +279,52 @@ TEST_F(AIKitTest, SpawnPointValidity) {
     EXPECT_FALSE(lone->isValid());
 }
 
+// What a kill volume under the map does with what falls in.
+struct KillVolume : Component {
+    int kills = 0;
+    void onTriggerEnter(Collider& other) override {
+        auto* shooter = other.object().getComponent<AIShooterController>();
+        if (!shooter || shooter->isDead()) return;
+        if (auto* ragdoll = other.object().getComponent<AIRagdoll>()) {
+            ragdoll->characterHealth->ChangeHealth(-400);
+            ++kills;
+        }
+    }
+};
+
+TEST_F(AIKitTest, BlastsAndKillVolumesFindTheEnemyRoot) {
+    KillVolume* volume = nullptr;
+    PlayerRigParts rig;
+    loadScene([&](Engine& e) {
+        buildFloor(e);
+        rig = placePlayer(e, {0, 0, -10}, 0);
+        SceneObject& v = e.createObject("KillVolume");
+        v.transform().setPosition({10, 1, 0});
+        auto* box = v.addComponent<BoxCollider>();
+        box->setSize({2, 2, 2});
+        box->setTrigger(true);
+        volume = v.addComponent<KillVolume>();
+    });
+    Template t = makeEnemyTemplate(testKind());
+    Enemy a = spawnEnemy(engine(), t, {0, 0, 0});
+    Enemy b = spawnEnemy(engine(), t, {10, 0, 0});
+    engine().runFrames(3);
+    EXPECT_TRUE(b.motor->isDead()) << "the kill volume found the root";
+    EXPECT_EQ(volume->kills, 1);
+
+    // A blast: the overlap finds each enemy once through the object carrying its ragdoll.
+    auto found = engine().subsystem<PhysicsWorld>().overlapSphere({0, 1, 0}, 3.0f);
+    int ragdolls = 0;
+    for (Collider* c : found) ragdolls += c->object().getComponent<AIRagdoll>() != nullptr;
+    EXPECT_EQ(ragdolls, 1);
+    // Shots and sight pass the capsule to the body parts.
+    aimCamera(rig, a.part("Chest")->transform().position());
+    ASSERT_TRUE(playerGun(rig).fireOneShot());
+    EXPECT_EQ(a.part("Chest")->getComponent<DamageReceiver>()->hitsTaken, 1);
+    // Dead, the capsule is off: it neither holds the limp parts nor blocks the way.
+    EXPECT_FALSE(b.root->getComponent<Collider>()->enabled());
+}
+
 TEST_F(AIKitTest, WaypointAreasAreOrderedPoints) {
     WaypointArea* area = nullptr;
     loadScene([&](Engine& e) { area = &buildArea(e, {{1, 0, 0}, {2, 0, 0}, {3, 0, 1}}); });

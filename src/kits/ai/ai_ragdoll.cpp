@@ -1,10 +1,13 @@
 #include "kits/ai/ai_ragdoll.hpp"
 
+#include "engine/physics/collider.hpp"
+
 namespace salvo {
 
 void AIRagdoll::wake() {
     if (!characterHealth) characterHealth = getComponent<CharacterHealth>();
     for (RigidBody* b : object().getComponentsInChildren<RigidBody>(true)) {
+        if (&b->object() == &object()) continue;
         bodies_.emplace_back(b);
         b->setKinematic(true);
     }
@@ -17,6 +20,7 @@ void AIRagdoll::wake() {
 void AIRagdoll::goLimp() {
     if (limp_) return;
     limp_ = true;
+    for (Collider* c : object().getComponents<Collider>()) c->setEnabled(false);
     for (auto& b : bodies_)
         if (RigidBody* body = b.get()) body->setKinematic(false);
 }

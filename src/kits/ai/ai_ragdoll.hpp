@@ -1,6 +1,8 @@
 #pragma once
-// The AI ragdoll: the body parts' rigid bodies stay kinematic (moved with the animated body) while the
-// character lives, and turn dynamic when the character health it refers to dies.
+// The AI ragdoll: the body parts' rigid bodies (those of the children) stay kinematic, moved with the
+// animated body, while the character lives, and turn dynamic when the character health it refers to
+// dies. The colliders of its own object (the whole-body capsule) are switched off then, so they
+// neither hold the falling parts nor block the way.
 #include <vector>
 
 #include "engine/component.hpp"
@@ -15,7 +17,7 @@ class AIRagdoll : public Component {
     Ref<CharacterHealth> characterHealth;
 
     bool isLimp() const { return limp_; }
-    // Every rigid body of the hierarchy, taken when the component wakes.
+    // The rigid bodies of the children, taken when the component wakes.
     const std::vector<Ref<RigidBody>>& bodies() const { return bodies_; }
     // Turns every body dynamic; done once.
     void goLimp();

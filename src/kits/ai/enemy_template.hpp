@@ -1,8 +1,10 @@
 #pragma once
 // The template of a spawned enemy, built from its kind's tuning.
 //
-// Root (tag "Enemy"): CharacterHealth, AIRagdoll, NavigationAgent, Animator (the motor's asset),
-// AIMotor, AIController, AIShooterController, BehaviourController (stopped). Children, by index:
+// Root (tag "Enemy", layer 2): a capsule collider with a kinematic rigid body (what blasts and
+// trigger volumes find; rays skip layer 2), CharacterHealth, AIRagdoll, NavigationAgent, Animator (the
+// motor's asset), AIMotor, AIController, AIShooterController, BehaviourController (stopped). Children, by
+// index:
 //   0 "Hips"   body part: box collider, kinematic rigid body, damage receiver
 //   1 "Mesh"   the skinned mesh renderer; its material has "_FirstOutlineWidth" and
 //              "_SecondOutlineWidth" (0), shared by every enemy of the template
