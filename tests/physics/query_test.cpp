@@ -186,3 +186,23 @@ TEST_F(Queries, MeshWithIndicesPastItsVerticesDropsThoseTrianglesWithALogLine) {
 
 }  // namespace
 }  // namespace salvo
+
+namespace salvo {
+namespace {
+
+TEST_F(Queries, ACrowdedWorldStillFindsFarHitsAtTheirDistance) {
+    loadScene([](Engine& e) {
+        for (int i = 0; i < 2100; ++i)  // enough colliders for long rays to be cast in pieces
+            testing::addSphere(e, "clutter", {static_cast<float>(i % 50), 100, static_cast<float>(i / 50)},
+                               0.2f);
+        testing::addBox(e, "far wall", {0, 0, 50}, {4, 4, 1});
+    });
+    auto hit = world().raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name(), "far wall");
+    EXPECT_NEAR(hit->distance, 49.5f, 1e-2f);
+    EXPECT_NEAR(hit->point.z, 49.5f, 1e-2f);
+}
+
+}  // namespace
+}  // namespace salvo

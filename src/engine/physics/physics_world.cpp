@@ -654,7 +654,11 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     for (PhysicsEntry* t : triggers) {
         OverlapCollector cb;
         cb.self = t->object.get();
-        cb.accept = [](const PhysicsEntry* e) { return e && e->object; };
+        // Pairs that can never count are dropped before the shape test.
+        cb.accept = [t](const PhysicsEntry* e) {
+            return e && e->object && (t->movable() || e->movable()) &&
+                   &e->collider->object() != &t->collider->object();
+        };
         w.world.contactTest(t->object.get(), cb);
         for (PhysicsEntry* o : cb.found) {
             Collider& a = *t->collider;
@@ -800,6 +804,8 @@ RaycastHit toHit(const HitList::Hit& h, float length) {
     return r;
 }
 
+constexpr size_t kSplitRayColliders = 2048;
+
 bool validCast(Vec3 origin, Vec3 direction, float& maxDistance) {
     if (!finite(origin) || !finite(direction) || direction.sqrMagnitude() < 1e-12f) return false;
     if (!(maxDistance > 0)) return false;  // also NaN
@@ -831,9 +837,21 @@ static std::vector<RaycastHit> castRay(PhysicsWorld::Impl& w, Vec3 origin, Vec3 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 uint32_t layerMask, TriggerQuery triggers) {
     syncTransforms();
-    auto hits = castRay(*impl_, origin, direction, maxDistance, layerMask, triggers, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    if (!validCast(origin, direction, maxDistance)) return std::nullopt;
+    // The broadphase tests every collider along the whole ray: in a crowded world a long ray is
+    // cast in two pieces, the far one only when the near one hits nothing. The far piece can only
+    // start inside a collider the ray started in (entering one is a hit), skipped either way.
+    Vec3 dir = direction.normalized();
+    float nearPiece =
+        impl_->entries.size() >= kSplitRayColliders ? std::min(maxDistance, 16.0f) : maxDistance;
+    for (float from = 0, to = nearPiece; from < maxDistance; from = to, to = maxDistance) {
+        auto hits = castRay(*impl_, origin + dir * from, dir, to - from, layerMask, triggers, true);
+        if (!hits.empty()) {
+            hits.front().distance += from;
+            return hits.front();
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
