@@ -55,3 +55,18 @@ int MissionTest::killLivingEnemies() {
 }
 
 }  // namespace salvo::testing
+
+namespace salvo::testing {
+
+bool MissionTest::killOneEnemy() {
+    for (AIMotor* m : engine().findAll<AIMotor>()) {
+        if (m->isDead()) continue;
+        if (auto* h = m->getComponent<CharacterHealth>()) {
+            h->ChangeHealth(-100000);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace salvo::testing

@@ -20,6 +20,7 @@ class MissionTest : public EngineTest {
     std::vector<std::string> analyticsEvents();
     // Kills every living spawned enemy now (a hand from outside the game).
     int killLivingEnemies();
+    bool killOneEnemy();
     int livingEnemies();
     std::shared_ptr<const content::ContentSet> content_;
 };

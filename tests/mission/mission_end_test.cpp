@@ -1,0 +1,189 @@
+// Kills, the kill shot, the result screens, their coins and progress, and leaving the scene.
+#include <algorithm>
+
+#include "engine/render/camera.hpp"
+#include "game/mission/bullet_cam.hpp"
+#include "game/player/input_control.hpp"
+#include "kits/ai/ai_motor.hpp"
+#include "kits/shooter/camera_rig.hpp"
+#include "kits/shooter/player_controller.hpp"
+#include "kits/touch/touch_button.hpp"
+#include "mission_fixture.hpp"
+
+namespace salvo {
+namespace {
+
+class MissionEnd : public testing::MissionTest {
+  protected:
+    // Kills enemies as they appear until `kills` have died or `seconds` pass.
+    void killUntil(int kills, double seconds = 120) {
+        for (double t = 0; t < seconds && gm().tempEnemies < kills; t += 0.25) {
+            killOneEnemy();
+            engine().runSeconds(0.25);
+        }
+    }
+    PlayerController* player() { return gm().playerObj->getComponent<PlayerController>(); }
+    int events(const std::string& name) {
+        auto e = analyticsEvents();
+        return static_cast<int>(std::count(e.begin(), e.end(), name));
+    }
+};
+
+TEST_F(MissionEnd, KillsBringReplacementsUntilTheTotalThenTheKillShotEndsOnTheCompleteScreen) {
+    startMission(7, 7);
+    GameManager& g = gm();
+    int total = g.tempTotalEnemies;
+    engine().runSeconds(1.0);
+    ASSERT_GT(livingEnemies(), 0);
+    killUntil(total - 1);
+    EXPECT_EQ(g.tempEnemies, total - 1);
+    EXPECT_EQ(g.enemyCountText->text, std::to_string(total - 1) + " / " + std::to_string(total));
+    EXPECT_FALSE(g.completed);
+    engine().runSeconds(1.0);
+    EXPECT_GT(livingEnemies(), 0) << "replacements keep coming while kills are needed";
+    g.toalHeadShots = 3;  // as three head hits would have counted
+    killOneEnemy();
+    engine().step();
+    EXPECT_TRUE(g.completed);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.5f);
+    EXPECT_FALSE(g.crossHair->activeSelf());
+    EXPECT_FALSE(g.gamePlayPanel->activeSelf());
+    // The bullet camera flies to the body, zooms to 30°, time returns to 1, the fader runs.
+    BulletCam* cam = g.guiCamera->getComponent<BulletCam>();
+    engine().runSeconds(0.15);
+    EXPECT_TRUE(g.guiCamera->activeSelf());
+    for (int i = 0; i < 2000 && cam->canFollow; ++i) engine().step();
+    EXPECT_FALSE(cam->canFollow);
+    engine().runSeconds(0.6);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+    EXPECT_NEAR(g.guiCamera->getComponent<Camera>()->fieldOfView(), 30.0f, 0.01f);
+    int coinsBefore = engine().prefs().getInt("TotalCoins");
+    engine().runSeconds(3.0);
+    ASSERT_TRUE(g.levelComplete->activeSelf());
+    int reward = 3 * 100 + total * 50;
+    EXPECT_EQ(g.completeTotalCoins->text, std::to_string(reward));
+    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), coinsBefore + reward);
+    for (auto& s : g.completeStars) EXPECT_TRUE(s->activeSelf());
+    EXPECT_EQ(engine().prefs().getInt("PassedLevels"), 8);
+    EXPECT_EQ(events("LevelPassed7"), 1);
+    EXPECT_FALSE(g.uiCnavas->activeSelf());
+    // Next: mission 8 in "Snow", through the loading screen.
+    g.levelComplete->findChild("NextButton")->getComponent<Button>()->press();
+    EXPECT_EQ(engine().prefs().getInt("CurrentLevel"), 8);
+    EXPECT_TRUE(g.loadingImage->activeSelf());
+    engine().runSeconds(2.2);
+    EXPECT_EQ(engine().activeSceneName(), "Snow");
+}
+
+TEST_F(MissionEnd, ThePlayersDeathEndsOnTheFailedScreenWithItsRewardAndStars) {
+    startMission(12, 12);
+    engine().runSeconds(1.0);
+    killUntil(4);
+    GameManager& g = gm();
+    int kills = g.tempEnemies;
+    g.toalHeadShots = 1;
+    int coinsBefore = engine().prefs().getInt("TotalCoins");
+    player()->ApplyDamage(1000);
+    EXPECT_TRUE(g.failed);
+    EXPECT_FALSE(g.gamePlayPanel->activeSelf());
+    EXPECT_FALSE(InputControl::instance->fireHold);
+    engine().runSeconds(2.4);
+    ASSERT_TRUE(g.levelFailed->activeSelf());
+    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), coinsBefore + 100 + kills * 50);
+    EXPECT_TRUE(g.failStars[0]->activeSelf());
+    EXPECT_TRUE(g.failStars[1]->activeSelf()) << "a headshot earns the second star";
+    EXPECT_FALSE(g.failStars[2]->activeSelf());
+    EXPECT_EQ(events("LevelFailed12"), 1);
+    EXPECT_EQ(engine().prefs().getInt("PassedLevels"), 12) << "a failure unlocks nothing";
+    EXPECT_TRUE(g.aiSpawnedList.empty() || livingEnemies() == 0);
+    g.levelFailed->findChild("RestartButton")->getComponent<Button>()->press();
+    engine().runSeconds(2.2);
+    EXPECT_EQ(engine().activeSceneName(), "Subway");
+    EXPECT_EQ(engine().prefs().getInt("CurrentLevel"), 12);
+}
+
+TEST_F(MissionEnd, RestartFromPauseHidesEnemiesRestoresTimeAndShowsNoInterstitial) {
+    startMission(10);
+    engine().runSeconds(1.0);
+    GameManager& g = gm();
+    SceneObject* pauseButton = g.uiCnavas->findChild("PauseButton");
+    ASSERT_TRUE(pauseButton->getComponent<Button>()->press());
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.0f);
+    SceneObject* pause = engine().findObject("PauseScreen");
+    ASSERT_NE(pause, nullptr);
+    pause->findChild("RestartButton")->getComponent<Button>()->press();
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+    EXPECT_EQ(livingEnemies(), 0) << "enemies are hidden";
+    engine().runSeconds(2.2);
+    EXPECT_EQ(engine().activeSceneIndex(), missionSceneIndex(10));
+}
+
+TEST_F(MissionEnd, PauseAndResumeFreezeAndReleaseTheGame) {
+    startMission(4);
+    engine().runSeconds(1.5);
+    GameManager& g = gm();
+    InputControl::instance->fireHold = true;
+    g.uiCnavas->findChild("PauseButton")->getComponent<Button>()->press();
+    double t = engine().time().time();
+    engine().runFrames(60);
+    EXPECT_DOUBLE_EQ(engine().time().time(), t);
+    EXPECT_FALSE(g.crossHair->activeSelf());
+    engine().findObject("PauseScreen")->findChild("ResumeButton")->getComponent<Button>()->press();
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+    EXPECT_TRUE(g.crossHair->activeSelf());
+    EXPECT_FALSE(InputControl::instance->fireHold);
+    InputControl::instance->fireHold = true;
+    engine().sendApplicationFocus(false);
+    EXPECT_FALSE(InputControl::instance->fireHold) << "focus lost outside the cut scene releases fire";
+}
+
+TEST_F(MissionEnd, QuickTogglesGrenadesAndReloadIndicator) {
+    startMission(5);
+    engine().runSeconds(1.2);
+    GameManager& g = gm();
+    g.ToggleAutoFire();  // from the stored "on"
+    for (auto& b : g.fireButton) EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(engine().prefs().getInt("AutoShoot"), 1) << "the quick toggle leaves the stored setting";
+    for (int i = 0; i < 4; ++i) g.GrenadButtonPressed();
+    EXPECT_EQ(g.grenadeText->text, "0");
+    auto* grenade = g.grenadeButton->getComponent<TouchButton>();
+    EXPECT_FALSE(grenade->enabled());
+    g.ShowReloadImage(true);
+    EXPECT_TRUE(g.reloadImage->activeSelf());
+    EXPECT_FALSE(g.zoomButton->getComponent<TouchButton>()->enabled());
+    g.ShowReloadImage(false);
+    EXPECT_TRUE(g.zoomButton->getComponent<TouchButton>()->enabled());
+    EXPECT_FALSE(grenade->enabled()) << "no grenades: the reload does not re-enable it";
+    g.GrenadePicked();
+    EXPECT_EQ(g.grenadeText->text, "1");
+    EXPECT_TRUE(grenade->enabled());
+    g.ZoomToggle(true);
+    EXPECT_FLOAT_EQ(g.crossHairCG->alpha(), 0.0f);
+    g.ZoomToggle(false);
+    EXPECT_FLOAT_EQ(g.crossHairCG->alpha(), 1.0f);
+}
+
+TEST_F(MissionEnd, RewardedSkipAndTheLastMission) {
+    struct Case {
+        int mission, passed;
+        int passedAfter, currentAfter;
+        const char* scene;
+    };
+    for (auto c : {Case{12, 12, 13, 13, "Dust"}, Case{45, 45, 46, 45, "Subway"}}) {
+        startMission(c.mission, c.passed);
+        engine().runSeconds(0.5);
+        gm().RewardedVideoCompleted();
+        EXPECT_EQ(engine().prefs().getInt("PassedLevels"), c.passedAfter);
+        EXPECT_EQ(engine().prefs().getInt("CurrentLevel"), c.currentAfter);
+        engine().runSeconds(2.2);
+        EXPECT_EQ(engine().activeSceneName(), c.scene);
+    }
+    // All done and the last mission chosen again: the start pose comes from a replay record.
+    GameManager& g = gm();
+    EXPECT_EQ(g.levelComponent.levelName, "Level45");
+    EXPECT_NE(g.levelComponentTemp.levelName, "");
+    EXPECT_EQ(g.playerPosition, g.levelComponentTemp.playerPosition);
+}
+
+}  // namespace
+}  // namespace salvo
