@@ -40,9 +40,9 @@ class Collider : public Component {
     // as their bounding boxes, mesh faces turned to face upwards when they point down.
     virtual void appendWorldTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const;
 
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
+    void onEnable() final;
+    void onDisable() final;
+    void onDestroy() final;
 
   protected:
     // A setter changed the shape: the world rebuilds it.

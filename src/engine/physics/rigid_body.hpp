@@ -44,9 +44,9 @@ class RigidBody : public Component {
     // The collider this body simulates, or nullptr (then the body does not move).
     Collider* collider() const;
 
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
+    void onEnable() final;
+    void onDisable() final;
+    void onDestroy() final;
 
   private:
     friend class PhysicsWorld;
