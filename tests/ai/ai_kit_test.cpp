@@ -325,6 +325,26 @@ TEST_F(AIKitTest, BlastsAndKillVolumesFindTheEnemyRoot) {
     EXPECT_FALSE(b.root->getComponent<Collider>()->enabled());
 }
 
+TEST_F(AIKitTest, PartsMissingFromAnEnemyAreReportedAndDoNothing) {
+    DamageReceiver* receiver = nullptr;
+    BehaviourController* behaviour = nullptr;
+    loadScene([&](Engine& e) {
+        buildFloor(e);
+        SceneObject& part = e.createObject("LoosePart");
+        part.addComponent<BoxCollider>();
+        receiver = part.addComponent<DamageReceiver>();
+        behaviour = e.createObject("Brainless").addComponent<BehaviourController>();
+    });
+    EXPECT_TRUE(log_->contains("DamageReceiver on 'LoosePart' has no character health"));
+    EXPECT_TRUE(log_->contains("BehaviourController on 'Brainless' needs an AIController and an AIMotor"));
+    EXPECT_FALSE(receiver->acceptsWeaponHits());
+    receiver->receiveWeaponHit(WeaponHit{30});
+    EXPECT_EQ(receiver->hitsTaken, 0);
+    behaviour->stopped = false;
+    engine().runSeconds(1);
+    EXPECT_EQ(behaviour->state(), AIState::Idle);
+}
+
 TEST_F(AIKitTest, WaypointAreasAreOrderedPoints) {
     WaypointArea* area = nullptr;
     loadScene([&](Engine& e) { area = &buildArea(e, {{1, 0, 0}, {2, 0, 0}, {3, 0, 1}}); });

@@ -90,6 +90,39 @@ TEST_F(AIScenarioTest, APlayerBehindAWallIsNeitherSeenNorHit) {
     }
 }
 
+TEST_F(AIScenarioTest, MoveToTargetDecidesWhetherASeenPlayerIsChased) {
+    // Seen at 26 m: beyond the 20 m attack range.
+    for (bool chase : {true, false}) {
+        SCOPED_TRACE(chase ? "chases" : "holds");
+        PlayerRigParts rig;
+        loadScene([&](Engine& e) {
+            buildFloor(e);
+            rig = placePlayer(e, {0, 0, 26}, 180);
+        });
+        Enemy en = spawnEnemy(engine(), makeEnemyTemplate(testKind()), {0, 0, 0}, 0);
+        en.ai->moveToTarget = chase;
+        en.behaviour->stopped = false;
+        engine().runSeconds(1);
+        EXPECT_TRUE(en.behaviour->alerted());
+        EXPECT_EQ(en.behaviour->state(), chase ? AIState::Chase : AIState::Idle);
+        engine().runSeconds(5);
+        EXPECT_EQ(en.root->transform().position().z > 4.0f, chase);
+        EXPECT_EQ(en.shooter->shotsFired > 0, chase);
+    }
+}
+
+TEST_F(AIScenarioTest, APlayerWhoArrivesLaterIsStillFound) {
+    loadScene([&](Engine& e) { buildFloor(e); });
+    Enemy en = spawnEnemy(engine(), makeEnemyTemplate(testKind()), {0, 0, 0}, 0);
+    en.behaviour->stopped = false;
+    engine().runSeconds(1);
+    EXPECT_FALSE(en.ai->target);
+    PlayerRigParts rig = placePlayer(engine(), {0, 0, 10}, 180);
+    engine().runSeconds(2);
+    EXPECT_EQ(en.ai->target.get(), rig.player);
+    EXPECT_EQ(en.behaviour->state(), AIState::Attack);
+}
+
 TEST_F(AIScenarioTest, NoticesThePlayerWhenHurtFromBehind) {
     PlayerRigParts rig;
     loadScene([&](Engine& e) {

@@ -7,9 +7,14 @@
 
 namespace salvo {
 
-void AIController::start() {
+bool AIController::findTarget() {
     if (!target)
         if (CameraRig* rig = CameraRig::onMainCamera(engine())) target = rig->playerObj;
+    return static_cast<bool>(target);
+}
+
+void AIController::start() {
+    findTarget();
 }
 
 Vec3 AIController::eyePosition() const {

@@ -34,6 +34,10 @@ class AIController : public Component {
     // Only the line: nothing solid between the eye and the object's aim point.
     bool hasLineTo(const SceneObject& o) const;
 
+    // Takes the player from the camera rig when no target is set (an enemy spawned before the
+    // player exists picks it up later); true when a target is set afterwards.
+    bool findTarget();
+
     void start() override;
 };
 

@@ -1,6 +1,7 @@
 #include "kits/ai/behaviour_controller.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
@@ -29,6 +30,10 @@ void BehaviourController::wake() {
     motor_ = getComponent<AIMotor>();
     shooter_ = getComponent<AIShooterController>();
     health_ = getComponent<CharacterHealth>();
+    // Without these the enemy only ever stands; say so once, for whoever built the template.
+    if (!ai_ || !motor_)
+        logWarning("BehaviourController on '" + object().name() +
+                   "' needs an AIController and an AIMotor on its object: it will stand still");
     if (CharacterHealth* h = health_.get()) {
         h->onHurt.bind(*this, [this](float, Transform* attacker) { hurtBy(attacker); });
         h->onDeath.bind(*this, [this] { enter(AIState::Dead); });
@@ -92,6 +97,7 @@ void BehaviourController::frameStep() {
 void BehaviourController::sense(double now) {
     if (now < nextSense_) return;
     nextSense_ = now + senseInterval;
+    ai_->findTarget();
     SceneObject* target = ai_->target.get();
     seeing_ = target && ai_->canSee(*target);
     if (seeing_) notice(target->transform().position());

@@ -1,9 +1,14 @@
 #include "kits/ai/damage_receiver.hpp"
 
+#include "engine/log.hpp"
+
 namespace salvo {
 
 void DamageReceiver::wake() {
     if (!characterHealth) characterHealth = getComponentInParent<CharacterHealth>();
+    if (!characterHealth)
+        logWarning("DamageReceiver on '" + object().name() +
+                   "' has no character health: hits on it do nothing");
 }
 
 bool DamageReceiver::acceptsWeaponHits() const {
