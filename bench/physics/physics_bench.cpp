@@ -131,3 +131,23 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep);
 
 }  // namespace
+
+namespace {
+
+// A ray right after something moved: the world re-reads every collider's pose first.
+void BM_RaycastAfterAMove(benchmark::State& state) {
+    setLogToStderr(false);
+    Engine engine;
+    scatter(engine, static_cast<int>(state.range(0)));
+    SceneObject& mover = engine.createObject("mover");
+    PhysicsWorld& world = engine.subsystem<PhysicsWorld>();
+    Random r(7);
+    for (auto _ : state) {
+        mover.transform().rotate({0, 1, 0});
+        Vec3 origin{r.range(-50.0f, 50.0f), 1.5f, r.range(-50.0f, 50.0f)};
+        benchmark::DoNotOptimize(world.raycast(origin, randomDirection(r), 200.0f));
+    }
+}
+BENCHMARK(BM_RaycastAfterAMove)->Arg(100)->Arg(1000)->Arg(10000);
+
+}  // namespace

@@ -108,6 +108,12 @@ TEST_F(Queries, BadInputFindsNothing) {
     EXPECT_FALSE(world().raycast({nan, 0, 0}, {0, 0, 1}));
     EXPECT_FALSE(world().sphereCast({0, 0, 0}, -1, {0, 0, 1}));
     EXPECT_TRUE(world().overlapSphere({0, 0, 5}, 0).empty());
+
+    near->transform().setLocalScale({0, 1, 1});
+    EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1})->collider, far) << "a flattened box leaves the world";
+    EXPECT_TRUE(log_->contains("has an empty shape"));
+    near->transform().setLocalScale({1, 1, 1});
+    EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1})->collider, near) << "and comes back with its size";
 }
 
 TEST_F(Queries, SphereCastsHitWhatTheRayMissesAndHonourMasksAndTriggers) {

@@ -116,6 +116,8 @@ TEST_F(Triggers, IgnoredPairsGiveNoTriggerStepsUntilRestored) {
     buildPass(false);
     mover->transform().setPosition({5, 0, 0});
     PhysicsWorld& w = engine().subsystem<PhysicsWorld>();
+    w.ignoreCollision(*zone, *zone);  // a collider and itself: nothing to ignore
+    EXPECT_FALSE(w.isIgnoringCollision(*zone, *zone));
     w.ignoreCollision(*zone, *mover->getComponent<Collider>());
     EXPECT_TRUE(w.isIgnoringCollision(*mover->getComponent<Collider>(), *zone));
     engine().runFrames(5);

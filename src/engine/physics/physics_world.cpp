@@ -30,6 +30,7 @@ struct PhysicsEntry {
     Vec3 pos;
     Quat rot;
     Vec3 scale;
+    bool emptyShape = false;  // logged once when the shape became unusable
     bool dynamic() const { return body && !body->isKinematic(); }
     bool movable() const;
 };
@@ -363,7 +364,16 @@ void PhysicsWorld::buildObject(PhysicsEntry& e, Vec3 velocity, Vec3 angular) {
         logWarning("mesh collider on '" + e.collider->object().name() +
                    "': a dynamic rigid body needs a convex mesh; using the hull of its vertices");
     e.shape = makeShape(e, dynamic);
-    if (!e.shape) return;
+    bool wasEmpty = e.emptyShape;
+    e.emptyShape = !e.shape;
+    if (!e.shape) {
+        if (!wasEmpty)
+            logWarning(
+                "collider on '" + e.collider->object().name() +
+                "' has an empty shape (sizes, radius and scale must be above 0, a mesh needs triangles); "
+                "it takes no part in physics until that changes");
+        return;
+    }
     btTransform xf = shapeTransform(e);
     int flags = e.collider->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     if (e.body) {
