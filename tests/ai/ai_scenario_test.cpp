@@ -137,6 +137,8 @@ TEST_F(AIScenarioTest, NoticesThePlayerWhenHurtFromBehind) {
     aimCamera(rig, en.part("Chest")->transform().position());
     ASSERT_TRUE(playerGun(rig).fireOneShot());
     EXPECT_TRUE(en.behaviour->alerted());
+    engine().step();
+    EXPECT_TRUE(en.motor->animator()->isInState(AIMotor::kHit));
     auto* pc = rig.player->getComponent<PlayerController>();
     engine().runSeconds(5);
     EXPECT_EQ(en.behaviour->state(), AIState::Attack);

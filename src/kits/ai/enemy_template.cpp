@@ -89,8 +89,9 @@ SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chest
     behaviour->reactionTime = t.reactionTime;
     behaviour->stopped = true;
 
-    SceneObject& hips = bodyPart(e, root, "Hips", {0, 0.55f, 0}, *health, kHipsDamageMultiplier, false);
-    hips.addComponent<BoxCollider>()->setSize({0.4f, 1.1f, 0.3f});
+    // The parts touch but do not overlap, so a limp body does not push itself apart.
+    SceneObject& hips = bodyPart(e, root, "Hips", {0, 0.5f, 0}, *health, kHipsDamageMultiplier, false);
+    hips.addComponent<BoxCollider>()->setSize({0.4f, 1.0f, 0.3f});
 
     auto* mesh = e.createObject("Mesh", &root).addComponent<SkinnedMeshRenderer>();
     mesh->sharedMaterial = material;
@@ -98,7 +99,7 @@ SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chest
     SceneObject& chest = bodyPart(e, root, "Chest", {0, 1.3f, 0}, *health, kChestDamageMultiplier, false);
     chest.addComponent<BoxCollider>()->setSize({0.45f, 0.5f, 0.3f});
 
-    SceneObject& head = bodyPart(e, root, "Head", {0, 1.67f, 0}, *health, kHeadDamageMultiplier, true);
+    SceneObject& head = bodyPart(e, root, "Head", {0, 1.7f, 0}, *health, kHeadDamageMultiplier, true);
     head.addComponent<SphereCollider>()->setRadius(0.13f);
 
     e.createObject("Marker", &root);
