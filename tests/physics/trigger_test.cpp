@@ -186,3 +186,31 @@ TEST_F(Triggers, ADynamicBodyFallsThroughATriggerAndHitsTheFloor) {
 
 }  // namespace
 }  // namespace salvo
+
+namespace salvo {
+namespace {
+
+// Ignores every collider it starts touching, from inside the contact step.
+struct IgnoreOnContact : Component {
+    int contacts = 0;
+    void onContactStart(const Contact& c) override {
+        ++contacts;
+        engine().subsystem<PhysicsWorld>().ignoreCollision(*c.thisCollider, *c.otherCollider);
+    }
+};
+
+TEST_F(Triggers, IgnoringAPairFromItsOwnContactStepLetsItPassThrough) {
+    IgnoreOnContact* part = nullptr;
+    loadScene([&](Engine& e) {
+        testing::addBox(e, "floor", {0, -0.5f, 0}, {20, 1, 20});
+        auto& crate = testing::addBox(e, "crate", {0, 1, 0}, {1, 1, 1});
+        crate.object().addComponent<RigidBody>();
+        part = crate.object().addComponent<IgnoreOnContact>();
+    });
+    engine().runSeconds(2.0);
+    EXPECT_EQ(part->contacts, 1);
+    EXPECT_LT(part->transform().position().y, -2.0f);
+}
+
+}  // namespace
+}  // namespace salvo

@@ -10,8 +10,7 @@
 // Within each group, pairs go in the order their colliders joined the world. For each pair the
 // components of the trigger's object are called first (of the earlier-joined collider when both
 // are triggers, or for a contact), then those of the other object, each in component order. Only
-// enabled components on active objects are called; a component destroyed earlier in the step is
-// skipped.
+// enabled components on active objects are called, none already marked for destruction.
 //
 // Triggers: a pair enters in the first step its shapes overlap, stays in every later step, and
 // exits in the step they part. A pair needs something that moves on one side (a rigid body or a
