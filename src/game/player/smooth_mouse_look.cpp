@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/scalar.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "game/player/input_control.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/player_controller.hpp"
@@ -32,8 +33,7 @@ void SmoothMouseLook::start() {
         r->y *= screenHeight;
         r->height *= screenHeight;
     }
-    // Rotation freezing of a rigid body on this object belongs to the physics layer; the camera
-    // object of the rig carries none.
+    if (RigidBody* rb = getComponent<RigidBody>()) rb->setFreezeRotation(true);
     myTransform = &transform();
     resetOrientation();
     sensitivityAmt = sensitivity;

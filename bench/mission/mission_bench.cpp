@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/content.hpp"
+#include "content/scenes/mission_scene.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "game/mission/game_manager.hpp"
+#include "game/progress/prefs_manager.hpp"
+#include "kits/ai/ai_motor.hpp"
+#include "services/service_hub.hpp"
+
+using namespace salvo;
+
+namespace {
+
+std::shared_ptr<const content::ContentSet> contentSet() {
+    static auto set = [] {
+        auto loaded = content::loadContentSet();
+        return std::make_shared<const content::ContentSet>(std::move(loaded.value()));
+    }();
+    return set;
+}
+
+std::unique_ptr<Engine> bootedEngine() {
+    setLogToStderr(false);
+    auto e = std::make_unique<Engine>();
+    e->subsystem<ServiceHub>();
+    addMissionScenes(*e, contentSet());
+    e->scenes().add(0, "Boot", [](Engine& en) { en.createObject("PrefsManager").addComponent<PrefsManager>(); });
+    e->loadScene(0);
+    e->step();
+    return e;
+}
+
+}  // namespace
+
+// Everything until the scene's first frame: building, waking, the navigation mesh, the first frame.
+static void BM_LoadEnvironmentScene(benchmark::State& state) {
+    int index = static_cast<int>(state.range(0));
+    auto e = bootedEngine();
+    e->prefs().setInt("CurrentLevel", index - 1 + 3 * 10);  // a mission of that scene
+    for (auto _ : state) {
+        e->loadScene(index);
+        e->step();
+    }
+}
+BENCHMARK(BM_LoadEnvironmentScene)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One frame of the last mission with its enemies all alive and fighting.
+static void BM_MissionFrameAtMostEnemies(benchmark::State& state) {
+    auto e = bootedEngine();
+    e->prefs().setInt("CurrentLevel", 45);
+    e->loadScene(missionSceneIndex(45));
+    e->runSeconds(3.0);
+    state.counters["enemies"] = static_cast<double>(e->findAll<AIMotor>().size());
+    for (auto _ : state) e->step();
+}
+BENCHMARK(BM_MissionFrameAtMostEnemies)->Unit(benchmark::kMicrosecond);
