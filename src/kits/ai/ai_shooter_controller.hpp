@@ -62,6 +62,7 @@ class AIShooterController : public Component {
 
     AIShooterController();
 
+    // Dead, or without a character health to hurt (then nothing treats it as a living enemy).
     bool isDead() const;
     float hitChance(float distance) const;
     // Ready to fire again (rate of fire).
