@@ -33,3 +33,13 @@ function(salvo_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   salvo_warnings(${name})
 endfunction()
+
+# Adds every direct subdirectory of the current source directory that has a CMakeLists.txt.
+function(salvo_add_area_dirs)
+  file(GLOB dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir ${dirs})
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

@@ -112,21 +112,11 @@ bool RoutineScheduler::ready(const Entry& e, bool endOfFrame) const {
     return false;
 }
 
-void RoutineScheduler::resumeFrame() {
-    size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
-        if (e.dead) continue;
-        if (e.owner && !detail::lookupComponent(e.owner)) {
-            kill(e);
-            continue;
-        }
-        if (ready(e, false)) resume(i);
-    }
-    compact();
-}
+void RoutineScheduler::resumeFrame() { resumePass(false); }
+void RoutineScheduler::resumeEndOfFrame() { resumePass(true); }
 
-void RoutineScheduler::resumeEndOfFrame() {
+void RoutineScheduler::resumePass(bool endOfFrame) {
+    // Routines started during the pass wait for the next one.
     size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
@@ -135,7 +125,7 @@ void RoutineScheduler::resumeEndOfFrame() {
             kill(e);
             continue;
         }
-        if (ready(e, true)) resume(i);
+        if (ready(e, endOfFrame)) resume(i);
     }
     compact();
 }

@@ -42,6 +42,7 @@ class RoutineScheduler {
         bool dead = false;
     };
     RoutineHandle adopt(Handle owner, Routine::Handle coro);
+    void resumePass(bool endOfFrame);
     void resume(size_t index);
     void afterSuspend(size_t index);
     bool ready(const Entry& e, bool endOfFrame) const;
