@@ -1,8 +1,11 @@
 // Query and step costs against levels of static colliders.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/physics/character_mover.hpp"
 #include "engine/physics/physics_world.hpp"
 
 using namespace salvo;
@@ -149,5 +152,29 @@ void BM_RaycastAfterAMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaycastAfterAMove)->Arg(100)->Arg(1000)->Arg(10000);
+
+}  // namespace
+
+namespace {
+
+// One walk of the player's capsule across a floor among 1000 static colliders.
+void BM_CharacterMoverWalk(benchmark::State& state) {
+    setLogToStderr(false);
+    Engine engine;
+    scatter(engine, 1000);
+    SceneObject& floor = engine.createObject("floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.addComponent<BoxCollider>()->setSize({120, 1, 120});
+    SceneObject& player = engine.createObject("player");
+    player.transform().setPosition({0, 0.01f, 0});
+    player.addComponent<CapsuleCollider>()->setCenter({0, 1, 0});
+    auto* mover = player.addComponent<CharacterMover>();
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.02f;
+        benchmark::DoNotOptimize(mover->walk({4 * std::cos(t), 0, 4 * std::sin(t)}, 1.0f / 60));
+    }
+}
+BENCHMARK(BM_CharacterMoverWalk);
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The character mover: walls, sliding, steps, gravity, ground snapping, triggers.
+#include <cmath>
+
 #include "physics_scene.hpp"
 #include "testing/engine_fixture.hpp"
 
@@ -136,6 +138,40 @@ TEST_F(Mover, WithoutACapsuleItLogsOnceAndStaysPut) {
     bare->move({1, 0, 0});
     EXPECT_EQ(log_->count("needs a capsule collider"), 1);
     EXPECT_EQ(bare->transform().position(), Vec3{});
+}
+
+}  // namespace
+}  // namespace salvo
+
+namespace salvo {
+namespace {
+
+TEST_F(Mover, WalksUpAGentleRampButNotASteepOne) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
+    for (Case c : {Case{30, true}, Case{60, false}}) {
+        float run = 3.0f;
+        float rise = run * std::tan(c.degrees * 3.14159265f / 180);
+        build({0, 0, 0}, [&](Engine& e) {
+            auto* ramp = e.createObject("ramp").addComponent<MeshCollider>();
+            // A slope from x 2 (floor level) up to x 2 + run, with a flat top beyond it.
+            ramp->setMesh(
+                {{2, 0, -5}, {2, 0, 5}, {2 + run, rise, 5}, {2 + run, rise, -5}, {9, rise, 5}, {9, rise, -5}},
+                {0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5});
+        });
+        walkFor({}, 0.1f);
+        walkFor({2, 0, 0}, 3.0f);
+        if (c.climbs) {
+            EXPECT_GT(feet().x, 5.5f) << c.degrees;
+            EXPECT_NEAR(feet().y, rise, 0.05f) << c.degrees;
+            EXPECT_TRUE(player->isGrounded());
+        } else {
+            EXPECT_LT(feet().x, 2.5f) << c.degrees;
+            EXPECT_LT(feet().y, 0.35f) << c.degrees;
+        }
+    }
 }
 
 }  // namespace

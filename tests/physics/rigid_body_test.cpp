@@ -169,3 +169,34 @@ TEST_F(Bodies, ANonPositiveMassIsRefusedWithALogLine) {
 
 }  // namespace
 }  // namespace salvo
+
+namespace salvo {
+namespace {
+
+TEST_F(Bodies, ARagdollOfParentedBonesFallsTogetherOnceMadeDynamic) {
+    RigidBody* chest = nullptr;
+    RigidBody* head = nullptr;
+    loadScene([&](Engine& e) {
+        auto& c = e.createObject("Chest");
+        c.transform().setPosition({0, 5, 0});
+        c.addComponent<BoxCollider>()->setSize({0.4f, 0.5f, 0.3f});
+        chest = c.addComponent<RigidBody>();
+        auto& h = e.createObject("Head", &c);
+        h.transform().setLocalPosition({0, 0.6f, 0});
+        h.addComponent<SphereCollider>()->setRadius(0.12f);
+        head = h.addComponent<RigidBody>();
+        for (RigidBody* b : {chest, head}) b->setKinematic(true);
+    });
+    engine().runFrames(5);
+    chest->transform().setPosition({1, 5, 0});  // the animated body moves its bones
+    engine().step();
+    EXPECT_NEAR(head->transform().position().x, 1.0f, 1e-4f);
+    for (RigidBody* b : {head, chest}) b->setKinematic(false);  // child first: order must not matter
+    engine().runFrames(15);                                     // 0.3 s of free fall
+    EXPECT_NEAR(chest->transform().position().y, 5 - 0.5f * 9.81f * 0.09f, 0.1f);
+    EXPECT_NEAR(head->transform().position().y - chest->transform().position().y, 0.6f, 1e-3f)
+        << "each bone keeps its own simulated pose; the parent's move is not added to the child";
+}
+
+}  // namespace
+}  // namespace salvo
