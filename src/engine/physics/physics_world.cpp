@@ -221,8 +221,7 @@ PhysicsWorld::~PhysicsWorld() {
                 impl_->world.removeCollisionObject(e->object.get());
             }
         }
-        e->collider->entry_ = nullptr;
-        if (e->body) e->body->entry_ = nullptr;
+        // The colliders are gone by now (the engine frees its objects before its subsystems).
     }
 }
 
@@ -239,8 +238,6 @@ size_t PhysicsWorld::colliderCount() const {
 }
 
 // ---------------------------------------------------------------- building Bullet objects
-
-namespace {}  // namespace
 
 void PhysicsWorld::destroyObject(PhysicsEntry& e) {
     Impl& w = *impl_;
@@ -477,6 +474,12 @@ void PhysicsWorld::removeCollider(Collider& c) {
         }
     }
     RigidBody* body = e->body;
+    Vec3 v, w;
+    if (body && e->dynamic() && e->object) {
+        auto* rb = btRigidBody::upcast(e->object.get());
+        v = sv(rb->getLinearVelocity());
+        w = sv(rb->getAngularVelocity());
+    }
     destroyObject(*e);
     if (body) body->entry_ = nullptr;
     c.entry_ = nullptr;
@@ -490,7 +493,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
             if (other != &c && other->entry_ && !other->entry_->body) {
                 other->entry_->body = body;
                 body->entry_ = other->entry_;
-                buildObject(*other->entry_, Vec3{}, Vec3{});
+                buildObject(*other->entry_, v, w);
                 break;
             }
         }
