@@ -11,6 +11,10 @@
 
 namespace salvo {
 
+KeptRayHit KeptRayHit::of(const RaycastHit& h) {
+    return KeptRayHit{h.collider, h.point, h.normal, h.distance};
+}
+
 bool AutoAimAssist::pullTowards(SceneObject& marker) {
     Vec3 offset = (marker.transform().position() - origin).normalized() - direction;
     float m = offset.magnitude();
@@ -27,15 +31,20 @@ void AutoAimAssist::NewRayCast() {
     if (!updateAim || !cam) return;
     origin = cam->transform().position();
     direction = cam->transform().forward();
-    hit = engine().subsystem<PhysicsWorld>().raycast(origin, direction, kRayLength, layerMask);
-    if (!hit) return;
-    SceneObject& hitObject = hit->collider->object();
+    auto h = engine().subsystem<PhysicsWorld>().raycast(origin, direction, kRayLength, layerMask);
+    if (!h) {
+        hit.reset();
+        return;
+    }
+    hit = KeptRayHit::of(*h);
+    SceneObject& hitObject = h->collider->object();
     if (hitObject.getComponent<ChestChecker>()) {
+        // A marker that has been destroyed reads as none, so the one under the ray replaces it.
         if (!currentHitObject) {
             currentHitObject = &hitObject;
-            currentHitDistance = hit->distance;
+            currentHitDistance = h->distance;
         }
-        if (SceneObject* marker = currentHitObject.get(); marker && pullTowards(*marker)) return;
+        if (pullTowards(*currentHitObject)) return;
     }
     currentHitObject.reset();
     currentHitDistance = maxDistance;

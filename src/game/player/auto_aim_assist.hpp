@@ -10,7 +10,19 @@
 
 namespace salvo {
 
+class Collider;
 class SmoothMouseLook;
+
+// A ray hit kept past its frame. The engine's hit record points at the collider only until the
+// frame ends; this one holds it by handle, so a destroyed collider reads as absent.
+struct KeptRayHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0.0f;
+
+    static KeptRayHit of(const RaycastHit& h);
+};
 
 class AutoAimAssist : public Component {
   public:
@@ -31,7 +43,7 @@ class AutoAimAssist : public Component {
     bool objectFound = false;  // read by nothing
     std::vector<ObjectRef> objects;
     float tempDot = 0;  // read by nothing
-    std::optional<RaycastHit> hit;
+    std::optional<KeptRayHit> hit;
 
     void wake() override { Instance = this; }
     void start() override { updateAim = true; }
@@ -40,7 +52,7 @@ class AutoAimAssist : public Component {
     void NewAutoAimAssist();
 
   private:
-    // Steps 3b and 3c: returns true when a pull was injected.
+    // Returns false when the marker lies outside the pull region.
     bool pullTowards(SceneObject& marker);
 };
 

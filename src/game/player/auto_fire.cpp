@@ -1,6 +1,7 @@
 #include "game/player/auto_fire.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/renderers.hpp"
@@ -12,13 +13,16 @@ namespace salvo {
 
 namespace {
 
+// The enemies' outlined body mesh is this child of the enemy root.
+constexpr size_t kBodyMeshChild = 1;
+
 SceneObject& rootOf(SceneObject& o) {
     SceneObject* r = &o;
     while (r->parent()) r = r->parent();
     return *r;
 }
 
-// The living enemy whose collider the ray hit, or nullptr.
+// The root of the living enemy whose collider the ray hit, or nullptr.
 SceneObject* livingEnemy(const RaycastHit& hit) {
     SceneObject& root = rootOf(hit.collider->object());
     if (!root.compareTag("Enemy")) return nullptr;
@@ -26,12 +30,12 @@ SceneObject* livingEnemy(const RaycastHit& hit) {
     return ai && !ai->isDead() ? &root : nullptr;
 }
 
+// A "Barrel" collider without its explosive holds no fire.
 bool intactBarrel(const RaycastHit& hit) {
     SceneObject& o = hit.collider->object();
     if (!o.compareTag("Barrel")) return false;
-    for (auto& c : o.components())
-        if (auto* d = dynamic_cast<DetonationState*>(c.get())) return !d->isDetonated();
-    return false;  // a barrel without its explosive holds no fire
+    DetonationState* explosive = o.getComponent<DetonationState>();
+    return explosive && !explosive->isDetonated();
 }
 
 }  // namespace
@@ -45,22 +49,34 @@ std::optional<RaycastHit> AutoFire::castRay() {
 
 void AutoFire::frameStep() {
     if (isautoFire) {
-        myRay = castRay();
-        if (myRay)
+        auto h = castRay();
+        myRay.reset();
+        if (h) {
+            myRay = KeptRayHit::of(*h);
             if (InputControl* in = InputControl::instance.get())
-                in->fireHold = livingEnemy(*myRay) || intactBarrel(*myRay);
-    }
-    auto hit = castRay();
-    if (!hit) return;
-    if (SceneObject* enemy = livingEnemy(*hit)) {
-        SceneObject* body = enemy->child(1);
-        SkinnedMeshRenderer* r = body ? body->getComponent<SkinnedMeshRenderer>() : nullptr;
-        if (r) {
-            meshRenderer = r;
-            SwapShader(true, r->material(), *r);
+                in->fireHold = livingEnemy(*h) || intactBarrel(*h);
         }
-    } else if (SkinnedMeshRenderer* r = meshRenderer.get()) {
-        SwapShader(false, r->material(), *r);
+    }
+    if (auto h = castRay()) outline(*h);
+}
+
+void AutoFire::outline(const RaycastHit& hit) {
+    SkinnedMeshRenderer* previous = meshRenderer.get();
+    if (SceneObject* enemy = livingEnemy(hit)) {
+        SceneObject* body = enemy->child(kBodyMeshChild);
+        SkinnedMeshRenderer* r = body ? body->getComponent<SkinnedMeshRenderer>() : nullptr;
+        // Moving straight from one enemy to the next must not leave the first one outlined.
+        if (previous && previous != r) SwapShader(false, previous->material(), *previous);
+        meshRenderer = r;
+        if (r) {
+            SwapShader(true, r->material(), *r);
+        } else if (warnedNoBody_.get() != enemy) {
+            warnedNoBody_ = enemy;
+            logWarning("AutoFire: enemy '" + enemy->name() +
+                       "' has no skinned mesh on child 1; not outlined");
+        }
+    } else if (previous) {
+        SwapShader(false, previous->material(), *previous);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/component.hpp"
 #include "engine/physics/physics_types.hpp"
+#include "game/player/auto_aim_assist.hpp"
 
 namespace salvo {
 
@@ -20,7 +21,7 @@ class AutoFire : public Component {
 
     ObjectRef rayCastPos;  // authored: the ray starts here, along its forward axis
     bool isautoFire = false;
-    std::optional<RaycastHit> myRay;
+    std::optional<KeptRayHit> myRay;
     uint32_t enemyMask = kDefaultRaycastLayers;  // authored
     uint32_t barrelMask = 0;                     // authored; read by nothing
     Ref<SkinnedMeshRenderer> meshRenderer;
@@ -31,6 +32,8 @@ class AutoFire : public Component {
 
   private:
     std::optional<RaycastHit> castRay();
+    void outline(const RaycastHit& hit);
+    ObjectRef warnedNoBody_;  // the last enemy reported without a body mesh
 };
 
 }  // namespace salvo
