@@ -91,7 +91,7 @@ TEST_F(Agents, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
     ASSERT_TRUE(nav().build());
     ASSERT_TRUE(agent->setDestination({-5, 5, -20}));
     engine().runSeconds(10);
-    EXPECT_NEAR(pos().y, 0.0f, 0.15f) << "the mesh follows the floor to within a cell's height";
+    EXPECT_NEAR(pos().y, 0.0f, 0.01f) << "on the floor, not a cell above it";
     EXPECT_NEAR(pos().z, -10 + 0.5f, 0.5f);
 }
 

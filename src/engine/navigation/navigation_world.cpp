@@ -159,6 +159,9 @@ bool NavigationWorld::build() {
     cfg.detailSampleDist = cfg.cs * 6;
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
+    // Span tops round up to whole cells above bmin: with bmin a hair above the cell grid, a floor
+    // at a whole number of cells (y 0, say) stays at its height instead of a cell above it.
+    cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - cfg.ch + 0.01f * cfg.ch;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);
