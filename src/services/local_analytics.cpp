@@ -24,6 +24,11 @@ void LocalAnalytics::setCollectionEnabled(bool on) {
 
 void LocalAnalytics::logEvent(std::string_view name) {
     if (!collection_) return;
+    record(name);
+    if (listener_) listener_(name);
+}
+
+void LocalAnalytics::record(std::string_view name) {
     std::lock_guard lock(mutex_);
     events_.emplace_back(name);
     if (path_.empty() || fileFailed_) return;

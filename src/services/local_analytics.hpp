@@ -26,8 +26,13 @@ class LocalAnalytics : public AnalyticsService {
     // Every event recorded while collection was on, in order.
     std::vector<std::string> events() const;
     void clearEvents();
+    // Called on the logging thread with each recorded event, after it is recorded. Set it before
+    // the game logs anything; it is not guarded against a change while an event is logged.
+    void setListener(std::function<void(std::string_view name)> listener) { listener_ = std::move(listener); }
 
   private:
+    void record(std::string_view name);
+
     ServiceThread& thread_;
     int status_;
     double latency_;
@@ -35,6 +40,7 @@ class LocalAnalytics : public AnalyticsService {
     std::atomic<bool> collection_{true};
     mutable std::mutex mutex_;
     std::vector<std::string> events_;
+    std::function<void(std::string_view)> listener_;
     std::ofstream file_;
     bool fileFailed_ = false;
 };

@@ -1,0 +1,365 @@
+#include "runner/play_bot.hpp"
+
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "engine/scalar.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/widgets.hpp"
+#include "game/mission/game_manager.hpp"
+#include "kits/ai/ai_motor.hpp"
+#include "kits/hudnav/hud_navigation.hpp"
+#include "kits/shooter/player_controller.hpp"
+#include "kits/shooter/player_rig.hpp"
+#include "kits/touch/touch_button.hpp"
+#include "kits/touch/touch_input.hpp"
+
+namespace salvo::runner {
+
+namespace {
+
+constexpr float kRadToDeg = 57.29578f;
+// The look control: degrees of view per unit of swipe and unit of sensitivity, and how much of
+// the remaining turn its easing covers per 1/60 s frame.
+constexpr float kSwipeGain = 10.0f;
+constexpr float kEasePerFrameAt60 = 0.175f;
+// Swipes and aim assist are ignored this long after a scene loads.
+constexpr double kLookSettleSeconds = 1.0;
+// A person takes a moment to read a result screen before pressing.
+constexpr double kResultReadSeconds = 0.6;
+// Rays to look along skip the player's own body.
+// How far the HUD radar shows enemies.
+constexpr float kRadarRange = 80.0f;
+constexpr uint32_t kSightMask = kDefaultRaycastLayers & ~layerBit(kPlayerLayer);
+
+float wrapDeg(float a) {
+    a = std::fmod(a + 180.0f, 360.0f);
+    if (a < 0) a += 360.0f;
+    return a - 180.0f;
+}
+
+float yawOf(Vec3 d) {
+    return std::atan2(d.x, d.z) * kRadToDeg;
+}
+float pitchOf(Vec3 d) {
+    float m = d.magnitude();
+    return m > 0 ? std::asin(scalar::clamp(d.y / m, -1.0f, 1.0f)) * kRadToDeg : 0.0f;
+}
+
+SceneObject& rootOf(SceneObject& o) {
+    SceneObject* r = &o;
+    while (r->parent()) r = r->parent();
+    return *r;
+}
+
+bool livingEnemy(SceneObject& root) {
+    if (!root.compareTag("Enemy") || !root.activeInHierarchy()) return false;
+    AIMotor* m = root.getComponent<AIMotor>();
+    return m && !m->isDead();
+}
+
+Button* shownButton(const ObjectRef& screen, std::string_view name) {
+    SceneObject* s = screen.get();
+    if (!s || !s->activeInHierarchy()) return nullptr;
+    SceneObject* b = s->findChild(name);
+    Button* button = b ? b->getComponent<Button>() : nullptr;
+    return button && button->acceptsInput() ? button : nullptr;
+}
+
+}  // namespace
+
+PlayBot::PlayBot(Engine& engine, Skill skill, uint64_t seed)
+    : engine_(engine), skill_(skill), random_(seed ^ 0x5a17b07ull) {}
+
+void PlayBot::attach() {
+    TouchInput::of(engine_).setSource([this](TouchInput& in) { feed(in); });
+}
+
+void PlayBot::feed(TouchInput& in) {
+    in.setAxis("Mouse X", swipeX_);
+    in.setAxis("Mouse Y", swipeY_);
+    in.setAxis("Joystick Move X", moveX_);
+    in.setAxis("Joystick Move Y", moveY_);
+    in.setButton("Reload", reload_);
+}
+
+void PlayBot::sceneLoaded() {
+    release();
+    target_ = {};
+    hasLastSeen_ = false;
+    lastSeenTime_ = engine_.time().time();
+    pendingYaw_ = pendingPitch_ = 0;
+    health_ = healthBefore_ = PlayerController::kDefaultMaximumHitPoints;
+    resultSeenAt_ = -1;
+    skipTried_ = false;
+    resultPressed_ = false;
+    firePressed_ = false;
+}
+
+void PlayBot::release() {
+    swipeX_ = swipeY_ = moveX_ = moveY_ = 0;
+    reload_ = false;
+    setFire(false);
+}
+
+void PlayBot::setFire(bool held) {
+    if (held == firePressed_) return;
+    for (TouchButton* b : engine_.findAll<TouchButton>()) {
+        if (b->object().name() != "FireButton") continue;
+        Graphic* g = b->getComponent<Graphic>();
+        if (held && !(g && g->isShown())) continue;
+        if (held ? b->press() : b->release()) firePressed_ = held;
+        return;
+    }
+    firePressed_ = false;
+}
+
+ResultPress PlayBot::think() {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) {
+        release();
+        return ResultPress::None;
+    }
+    SceneObject* complete = gm->levelComplete.get();
+    SceneObject* failed = gm->levelFailed.get();
+    if ((complete && complete->activeInHierarchy()) || (failed && failed->activeInHierarchy()))
+        return onResultScreen();
+    play();
+    return ResultPress::None;
+}
+
+ResultPress PlayBot::onResultScreen() {
+    release();
+    if (resultPressed_) return ResultPress::None;
+    GameManager& gm = *GameManager::instance;
+    double now = engine_.time().realtimeSinceStartup();
+    if (resultSeenAt_ < 0) resultSeenAt_ = now;
+    if (now - resultSeenAt_ < kResultReadSeconds) return ResultPress::None;
+    if (Button* next = shownButton(gm.levelComplete, "NextButton")) {
+        if (next->press()) {
+            resultPressed_ = true;
+            return ResultPress::Next;
+        }
+        return ResultPress::None;
+    }
+    if (skill_.watchesRewarded && !skipTried_) {
+        if (Button* skip = shownButton(gm.levelFailed, "SkipButton"); skip && skip->press()) {
+            skipTried_ = true;
+            resultSeenAt_ = now;  // give the video a moment to come up
+            return ResultPress::Skip;
+        }
+    }
+    // A video that is playing keeps the bot waiting; the notice that none is ready does not.
+    SceneObject* notice = gm.noVideoAvailable.get();
+    if (skipTried_ && now - resultSeenAt_ < 3.0 && !(notice && notice->activeInHierarchy()))
+        return ResultPress::None;
+    if (Button* restart = shownButton(gm.levelFailed, "RestartButton"); restart && restart->press()) {
+        resultPressed_ = true;
+        return ResultPress::Restart;
+    }
+    return ResultPress::None;
+}
+
+bool PlayBot::visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out) {
+    SceneObject* p = enemy.findChild(part);
+    if (!p) return false;
+    Camera* cam = Camera::main();
+    Vec3 point = p->transform().position();
+    Vec3 screen = cam->worldToScreenPoint(point);
+    if (screen.z < cam->nearClipPlane || screen.z > cam->farClipPlane || screen.x < 0 || screen.y < 0 ||
+        screen.x > static_cast<float>(cam->pixelWidth) || screen.y > static_cast<float>(cam->pixelHeight))
+        return false;
+    Vec3 to = point - eye;
+    float dist = to.magnitude();
+    if (dist < 1e-3f) return false;
+    if (PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>()) {
+        auto hit = physics->raycast(eye, to * (1.0f / dist), dist + 0.5f, kSightMask);
+        if (hit && hit->distance < dist - 0.35f && &rootOf(hit->collider->object()) != &enemy) return false;
+    }
+    out.root = &enemy;
+    out.aimPoint = point;
+    out.distance = dist;
+    return true;
+}
+
+bool PlayBot::findTarget(Seen& out) {
+    Camera* cam = Camera::main();
+    Vec3 eye = cam->transform().position();
+    // Keep the enemy it is on while it can still see it.
+    if (SceneObject* t = target_.get(); t && livingEnemy(*t)) {
+        if (visible(*t, aimHead_ ? "Head" : "Chest", eye, out) || visible(*t, "Chest", eye, out)) return true;
+    }
+    bool found = false;
+    for (const auto& o : engine_.objects()) {
+        if (o->parent() || !livingEnemy(*o)) continue;
+        Seen s;
+        if (!visible(*o, "Chest", eye, s) && !visible(*o, "Head", eye, s)) continue;
+        if (!found || s.distance < out.distance) {
+            out = s;
+            found = true;
+        }
+    }
+    if (found) {
+        target_ = out.root;
+        aimHead_ = random_.value() < skill_.headChance;
+        reactUntil_ = engine_.time().time() + skill_.reactionTime * random_.range(0.7f, 1.3f);
+        drawAimError();
+        if (SceneObject* p = out.root->findChild(aimHead_ ? "Head" : "Chest"))
+            out.aimPoint = p->transform().position();
+    }
+    return found;
+}
+
+void PlayBot::drawAimError() {
+    // The spread narrows while it stays on one target, as a person's aim settles.
+    float spread = skill_.aimErrorDeg;
+    aimErrYaw_ = random_.range(-spread, spread);
+    aimErrPitch_ = random_.range(-spread, spread) * 0.6f;
+    nextAimDraw_ = engine_.time().time() + random_.range(0.4f, 0.9f);
+}
+
+void PlayBot::turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg) {
+    Vec3 to = point - eye;
+    float wantYaw = yawOf(to) + aimErrYaw_;
+    float wantPitch = pitchOf(to) + aimErrPitch_;
+    float dYaw = wrapDeg(wantYaw - yawOf(forward)) - pendingYaw_;
+    float dPitch = (wantPitch - pitchOf(forward)) - pendingPitch_;
+    dYaw = scalar::clamp(dYaw, -maxTurnDeg, maxTurnDeg);
+    dPitch = scalar::clamp(dPitch, -maxTurnDeg, maxTurnDeg);
+    // Close enough: leave the view still (aim assist only pulls while the swipe rests).
+    if (std::fabs(dYaw) < 0.15f) dYaw = 0;
+    if (std::fabs(dPitch) < 0.15f) dPitch = 0;
+    float gain = kSwipeGain * engine_.prefs().getFloat("Sensitivity", 4.0f);
+    float scale = engine_.time().timeScale;
+    if (gain <= 0 || scale <= 0.1f) {
+        swipeX_ = swipeY_ = 0;
+        return;
+    }
+    swipeX_ = dYaw / (gain * scale);
+    swipeY_ = dPitch / (gain * scale);
+    float ease = kEasePerFrameAt60 * engine_.frameTime() * 60.0f;
+    pendingYaw_ = (pendingYaw_ + dYaw) * (1.0f - ease);
+    pendingPitch_ = (pendingPitch_ + dPitch) * (1.0f - ease);
+}
+
+bool PlayBot::radarBlip(Vec3 eye, Vec3& out) {
+    HudNavigation* radar = HudNavigation::instance.get();
+    if (!radar || !radar->radarOn) return false;
+    bool found = false;
+    float best = kRadarRange;
+    for (const auto& o : engine_.objects()) {
+        if (o->parent() || !livingEnemy(*o)) continue;
+        Vec3 p = o->transform().position();
+        float d = distance(Vec3{p.x, eye.y, p.z}, eye);
+        if (d < best) {
+            best = d;
+            out = Vec3{p.x, eye.y, p.z};
+            found = true;
+        }
+    }
+    return found;
+}
+
+Vec3 PlayBot::steer(Vec3 eye, Vec3 goal) {
+    Vec3 to = goal - eye;
+    to.y = 0;
+    float dist = to.magnitude();
+    if (dist < 1e-3f) return Vec3::forward();
+    float base = std::atan2(to.x, to.z);
+    PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>();
+    // The first direction, nearest the goal's first, with room to walk; a person picks a side
+    // and keeps it, so the preferred side changes only when it is blocked too.
+    Vec3 knee = eye + Vec3{0.0f, -1.0f, 0.0f};
+    for (float step : {0.0f, 30.0f, 60.0f, 90.0f, 120.0f}) {
+        for (float side : {detourSide_, -detourSide_}) {
+            float a = base + side * step / kRadToDeg;
+            Vec3 dir{std::sin(a), 0.0f, std::cos(a)};
+            float room = std::min(dist, 3.0f);
+            if (!physics || !physics->raycast(knee, dir, room, kSightMask)) {
+                if (step > 0) detourSide_ = side;
+                return dir;
+            }
+            if (step == 0.0f) break;
+        }
+    }
+    return Vec3{std::sin(base), 0.0f, std::cos(base)};
+}
+
+bool PlayBot::crosshairOnEnemy(Vec3 eye, Vec3 forward) {
+    PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>();
+    if (!physics) return false;
+    auto hit = physics->raycast(eye, forward, 200.0f, kSightMask);
+    return hit && livingEnemy(rootOf(hit->collider->object()));
+}
+
+void PlayBot::play() {
+    GameManager& gm = *GameManager::instance;
+    swipeX_ = swipeY_ = moveX_ = moveY_ = 0;
+    reload_ = false;
+    Camera* cam = Camera::main();
+    SceneObject* cut = gm.cutScene.get();
+    bool cutScene = cut && cut->activeInHierarchy();
+    if (!cam || cutScene || engine_.time().timeSinceLevelLoad() <= kLookSettleSeconds ||
+        engine_.time().timeScale <= 0.1f) {
+        pendingYaw_ = pendingPitch_ = 0;
+        setFire(false);
+        return;
+    }
+    double now = engine_.time().time();
+    if (PlayerController* pc = engine_.findFirst<PlayerController>()) {
+        health_ = pc->hitPoints;
+        if (health_ < healthBefore_) lastHurtTime_ = now;
+        healthBefore_ = health_;
+    }
+    float dt = engine_.frameTime() * engine_.time().timeScale;
+    Vec3 eye = cam->transform().position();
+    Vec3 forward = cam->transform().forward();
+    Seen seen;
+    if (findTarget(seen)) {
+        lastSeenPoint_ = seen.aimPoint;
+        hasLastSeen_ = true;
+        lastSeenTime_ = now;
+        if (now >= nextAimDraw_) {
+            drawAimError();
+            aimErrYaw_ *= 0.5f;
+            aimErrPitch_ *= 0.5f;
+        }
+        if (now >= reactUntil_) turnTowards(eye, forward, seen.aimPoint, skill_.turnRateDeg * dt);
+        // Under fire with little health left it backs away and sidesteps while it fights.
+        if (skill_.coverHealth > 0 && health_ < skill_.coverHealth) {
+            if (now >= strafeUntil_) {
+                strafeDir_ = -strafeDir_;
+                strafeUntil_ = now + random_.range(0.6f, 1.4f);
+            }
+            moveX_ = strafeDir_;
+            moveY_ = -1.0f;
+        }
+    } else {
+        target_ = {};
+        aimErrYaw_ = aimErrPitch_ = 0;
+        Vec3 blip;
+        if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
+            // Turn to where it last saw someone.
+            turnTowards(eye, forward, lastSeenPoint_, skill_.turnRateDeg * dt);
+        } else if (now - lastSeenTime_ > 3.0 && radarBlip(eye, blip)) {
+            // Nobody in sight for a while: head for the nearest blip on the radar, round obstacles.
+            Vec3 heading = steer(eye, blip);
+            turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
+            Vec3 flat{forward.x, 0.0f, forward.z};
+            if (flat.magnitude() > 1e-3f && dot(flat.normalized(), heading) > 0.85f) moveY_ = 1.0f;
+        } else {
+            float sweep = std::min(skill_.turnRateDeg * 0.5f, 120.0f) * dt * scanDir_;
+            float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
+            turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
+        }
+        if (now - lastSeenTime_ > 1.5 && now >= nextReload_) {  // a quiet moment: top up the magazine
+            reload_ = true;
+            nextReload_ = now + 3.0;
+        }
+    }
+    setFire(crosshairOnEnemy(eye, forward));
+}
+
+}  // namespace salvo::runner

@@ -1,0 +1,86 @@
+#pragma once
+// The bot that plays a mission as a person would: it looks at the main camera's view, the HUD and
+// the screens that are shown, and answers only with touches (look swipe, move stick, named and
+// on-screen buttons, user-interface buttons that are shown). Its randomness is its own, seeded.
+#include <cstdint>
+
+#include "engine/random.hpp"
+#include "engine/ref.hpp"
+#include "engine/vec.hpp"
+#include "runner/skill.hpp"
+
+namespace salvo {
+class Engine;
+class SceneObject;
+class TouchInput;
+}  // namespace salvo
+
+namespace salvo::runner {
+
+// What the bot pressed on a result screen in its last think().
+enum class ResultPress { None, Next, Restart, Skip };
+
+class PlayBot {
+  public:
+    PlayBot(Engine& engine, Skill skill, uint64_t seed);
+    // Makes the bot the touch input's source.
+    void attach();
+    // A new scene has loaded: forget what it saw.
+    void sceneLoaded();
+    // Between frames: looks at the screen and decides the touches of the next frame.
+    ResultPress think();
+    // Hit points of the player as last seen on the HUD.
+    float lastHealth() const { return health_; }
+
+  private:
+    struct Seen {
+        SceneObject* root = nullptr;
+        Vec3 aimPoint;
+        float distance = 0;
+    };
+    void feed(TouchInput& in);
+    void play();
+    void release();
+    ResultPress onResultScreen();
+    bool findTarget(Seen& out);
+    bool visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out);
+    bool radarBlip(Vec3 eye, Vec3& out);
+    Vec3 steer(Vec3 eye, Vec3 goal);
+    bool crosshairOnEnemy(Vec3 eye, Vec3 forward);
+    void turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg);
+    void setFire(bool held);
+    void drawAimError();
+
+    Engine& engine_;
+    Skill skill_;
+    Random random_;
+
+    // Touches for the next frame.
+    float swipeX_ = 0, swipeY_ = 0, moveX_ = 0, moveY_ = 0;
+    bool reload_ = false;
+    bool firePressed_ = false;
+
+    // What it has in mind.
+    ObjectRef target_;
+    bool aimHead_ = false;
+    double reactUntil_ = 0;  // game time before which it has not reacted to the new target
+    double nextAimDraw_ = 0;
+    float aimErrYaw_ = 0, aimErrPitch_ = 0;
+    float pendingYaw_ = 0, pendingPitch_ = 0;  // commanded view turn the easing has not reached yet
+    Vec3 lastSeenPoint_;
+    bool hasLastSeen_ = false;
+    double lastSeenTime_ = -1e9;
+    float scanDir_ = 1;
+    float detourSide_ = 1;
+    float health_ = 100;
+    float healthBefore_ = 100;
+    double lastHurtTime_ = -1e9;
+    double strafeUntil_ = 0;
+    double nextReload_ = 0;
+    float strafeDir_ = 1;
+    double resultSeenAt_ = -1;  // real time the result screen was first seen
+    bool skipTried_ = false;
+    bool resultPressed_ = false;
+};
+
+}  // namespace salvo::runner

@@ -1,0 +1,355 @@
+#include "runner/runner.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "content/content.hpp"
+#include "content/scenes/mission_scene.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/sqlite_prefs.hpp"
+#include "engine/ui/widgets.hpp"
+#include "game/mission/game_manager.hpp"
+#include "game/mission/level.hpp"
+#include "game/progress/prefs_manager.hpp"
+#include "game/services/ads_manager.hpp"
+#include "kits/ai/ai_motor.hpp"
+#include "runner/play_bot.hpp"
+#include "services/local_analytics.hpp"
+#include "services/service_hub.hpp"
+
+namespace salvo::runner {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+// The boot scene brings the services up, as the splash scene does in the game; the analytics
+// dependency check answers within this much game time.
+constexpr double kBootSeconds = 0.5;
+constexpr int kAllPassed = 46;
+
+double rounded(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
+
+int textInt(const Ref<Text>& t) {
+    const Text* text = t.get();
+    if (!text) return 0;
+    try {
+        return std::stoi(text->text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool shown(const ObjectRef& o) {
+    const SceneObject* s = o.get();
+    return s && s->activeInHierarchy();
+}
+
+class Run {
+  public:
+    explicit Run(const RunOptions& o) : o_(o) {}
+    RunSummary go();
+
+  private:
+    void line(const Json& j) {
+        if (events_.is_open()) events_ << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    }
+    double gameTime() const { return rounded(engine_->time().time() - startTime_); }
+    long frame() const { return engine_->time().frameCount() - startFrame_; }
+    void onScene(int index, const std::string& name);
+    void watchMission();
+    void finish(std::string result);
+    void printMission(const MissionResult& r);
+    void progress(bool force);
+    void clearProgress();
+    bool targetReached() const;
+    void trace();
+
+    const RunOptions& o_;
+    RunSummary sum_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PlayBot> bot_;
+    std::ofstream events_;
+    double startTime_ = 0;
+    long startFrame_ = 0;
+    Clock::time_point wallStart_;
+    Clock::time_point lastBar_;
+    bool barShown_ = false;
+
+    // The mission being played.
+    bool inMission_ = false;
+    bool ended_ = false;  // its result screen has been seen
+    MissionResult current_;
+    double missionStart_ = 0;
+    long missionStartFrame_ = 0;
+    bool skipPressed_ = false;
+    double offMissionSince_ = -1;
+};
+
+void Run::onScene(int index, const std::string& name) {
+    line(Json{{"type", "scene"}, {"index", index}, {"name", name}, {"time", gameTime()}, {"frame", frame()}});
+    if (bot_) bot_->sceneLoaded();
+    // A failed mission left through a watched video counts as skipped.
+    if (inMission_ && ended_ && skipPressed_) finish("skipped");
+    inMission_ = false;
+    if (index < kDustScene || index > kSubwayScene) return;
+    inMission_ = true;
+    ended_ = false;
+    skipPressed_ = false;
+    current_ = MissionResult{};
+    current_.mission = engine_->prefs().getInt("CurrentLevel");
+    current_.scene = name;
+    missionStart_ = engine_->time().time();
+    missionStartFrame_ = engine_->time().frameCount();
+}
+
+void Run::watchMission() {
+    if (!inMission_ || ended_) return;
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    bool passed = shown(gm->levelComplete);
+    if (!passed && !shown(gm->levelFailed)) return;
+    ended_ = true;
+    current_.result = passed ? "passed" : "failed";
+    current_.kills = textInt(passed ? gm->completeTotalKill : gm->failTotalKill);
+    current_.headshots = textInt(passed ? gm->completeHeadShots : gm->failHeadShots);
+    current_.coins = textInt(passed ? gm->completeTotalCoins : gm->failTotalCoins);
+    current_.health = static_cast<int>(std::lround(std::max(0.0f, bot_->lastHealth())));
+    if (!passed) current_.health = 0;
+    current_.time = rounded(engine_->time().time() - missionStart_);
+    current_.frames = engine_->time().frameCount() - missionStartFrame_;
+}
+
+void Run::finish(std::string result) {
+    current_.result = std::move(result);
+    MissionResult& r = sum_.missions.emplace_back(current_);
+    if (r.result == "passed")
+        ++sum_.completed;
+    else if (r.result == "skipped")
+        ++sum_.skipped;
+    else
+        ++sum_.failed;
+    sum_.coins += r.coins;
+    sum_.headshots += r.headshots;
+    line(Json{{"type", "result"},
+              {"mission", r.mission},
+              {"scene", r.scene},
+              {"result", r.result},
+              {"kills", r.kills},
+              {"headshots", r.headshots},
+              {"coins", r.coins},
+              {"health", r.health},
+              {"time", r.time},
+              {"frames", r.frames}});
+    printMission(r);
+    inMission_ = false;
+}
+
+void Run::printMission(const MissionResult& r) {
+    if (o_.quiet) return;
+    clearProgress();
+    std::fprintf(
+        o_.out,
+        "mission %2d  %-6s  %-7s  kills %3d  headshots %3d  coins %5d  health %3d  %7.1f s  %6ld frames\n",
+        r.mission, r.scene.c_str(), r.result.c_str(), r.kills, r.headshots, r.coins, r.health, r.time,
+        r.frames);
+    std::fflush(o_.out);
+}
+
+void Run::clearProgress() {
+    if (!barShown_) return;
+    std::fputs("\r\033[K", o_.err);
+    barShown_ = false;
+}
+
+void Run::progress(bool force) {
+    if (!o_.progressBar || o_.quiet) return;
+    auto now = Clock::now();
+    if (!force && now - lastBar_ < std::chrono::milliseconds(200)) return;
+    lastBar_ = now;
+    int done, of;
+    if (o_.campaign) {
+        done = std::max(0, engine_->prefs().getInt("PassedLevels") - 1);
+        of = kMissionCount;
+    } else {
+        done = static_cast<int>(sum_.missions.size());
+        of = o_.missions;
+    }
+    constexpr int kWidth = 30;
+    int filled = of > 0 ? std::min(kWidth, done * kWidth / of) : kWidth;
+    std::string bar(static_cast<size_t>(filled), '#');
+    bar.append(static_cast<size_t>(kWidth - filled), '-');
+    double secs = inMission_ ? engine_->time().time() - missionStart_ : 0.0;
+    std::fprintf(o_.err, "\r\033[K[%s] %d/%d  mission %d  %.0f s", bar.c_str(), done, of, current_.mission,
+                 secs);
+    std::fflush(o_.err);
+    barShown_ = true;
+}
+
+void Run::trace() {
+    GameManager* gm = GameManager::instance.get();
+    Camera* cam = Camera::main();
+    Vec3 eye = cam ? cam->transform().position() : Vec3{};
+    std::fprintf(o_.err, "t=%.0f mission %d counter '%s' eye (%.1f %.1f %.1f) hp %.0f\n",
+                 engine_->time().time(), current_.mission,
+                 gm && gm->enemyCountText ? gm->enemyCountText->text.c_str() : "-", eye.x, eye.y, eye.z,
+                 bot_->lastHealth());
+    for (AIMotor* m : engine_->findAll<AIMotor>(true)) {
+        Vec3 p = m->transform().position();
+        std::fprintf(o_.err, "   %s %s (%.1f %.1f %.1f) dead %d active %d\n", m->object().name().c_str(),
+                     m->object().tag().c_str(), p.x, p.y, p.z, m->isDead(), m->object().activeInHierarchy());
+    }
+}
+
+bool Run::targetReached() const {
+    if (o_.campaign) return engine_->prefs().getInt("PassedLevels") >= kAllPassed && !(inMission_ && ended_);
+    return static_cast<int>(sum_.missions.size()) >= o_.missions;
+}
+
+RunSummary Run::go() {
+    wallStart_ = Clock::now();
+    auto loaded = content::loadContentSet();
+    if (!loaded.ok()) {
+        sum_.error = "cannot read the game content: " + loaded.error().text();
+        return sum_;
+    }
+    auto content = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
+    if (!o_.eventsPath.empty()) {
+        events_.open(o_.eventsPath, std::ios::trunc);
+        if (!events_) {
+            sum_.error = "cannot write the events file '" + o_.eventsPath + "'";
+            return sum_;
+        }
+    }
+
+    EngineConfig cfg;
+    cfg.seed = o_.seed;
+    cfg.frameTime = o_.frameTime;
+    if (!o_.storePath.empty()) cfg.prefs = std::make_unique<SqlitePrefBackend>(o_.storePath);
+    engine_ = std::make_unique<Engine>(std::move(cfg));
+    Engine& e = *engine_;
+    e.subsystem<SystemInfo>().configure(o_.device);
+    ServiceHub& hub = e.subsystem<ServiceHub>(o_.services);
+    if (LocalAnalytics* a = hub.localAnalytics())
+        a->setListener([this](std::string_view name) {
+            line(Json{
+                {"type", "event"}, {"name", std::string(name)}, {"time", gameTime()}, {"frame", frame()}});
+        });
+    e.sceneLoaded.add([this](int index, const std::string& name) { onScene(index, name); });
+    addMissionScenes(e, content);
+    e.scenes().add(0, "Boot", [](Engine& en) {
+        en.createObject("PrefsManager").addComponent<PrefsManager>();
+        AdsManager::Instance();
+    });
+    bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed);
+    bot_->attach();
+
+    startTime_ = e.time().time();
+    startFrame_ = e.time().frameCount();
+    e.loadScene(0);
+    while (e.time().time() - startTime_ < kBootSeconds) e.step();
+
+    PrefStore& p = e.prefs();
+    bool play = o_.campaign ? true : o_.missions > 0;
+    if (play && o_.level) {
+        int n = *o_.level;
+        int passed = p.getInt("PassedLevels");
+        if (n < 1 || n > kMissionCount)
+            sum_.error = "there is no mission " + std::to_string(n) + " (missions are 1 to 45)";
+        else if (n > passed)
+            sum_.error = "mission " + std::to_string(n) + " is not reached yet (missions 1 to " +
+                         std::to_string(std::min(passed, kMissionCount)) + " are)";
+        else
+            p.setInt("CurrentLevel", n);
+    }
+    if (play && sum_.error.empty()) {
+        int n = p.getInt("CurrentLevel");
+        if (n < 1 || n > kMissionCount)
+            sum_.error = "the stored \"CurrentLevel\" " + std::to_string(n) +
+                         " is not a mission; pick one with --level N";
+        else if (o_.campaign && p.getInt("PassedLevels") >= kAllPassed)
+            play = false;  // nothing left to complete
+        else
+            e.loadScene(missionSceneIndex(n));
+    }
+    play = play && sum_.error.empty();
+
+    while (play && !targetReached()) {
+        if (o_.realtime) {
+            auto due =
+                wallStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                 (e.time().frameCount() - startFrame_) * static_cast<double>(o_.frameTime)));
+            std::this_thread::sleep_until(due);
+        }
+        e.step();
+        watchMission();
+        ResultPress press = bot_->think();
+        if (press == ResultPress::Next)
+            finish("passed");
+        else if (press == ResultPress::Restart)
+            finish("failed");
+        else if (press == ResultPress::Skip)
+            skipPressed_ = true;
+        progress(press != ResultPress::None);
+        if (std::getenv("SALVO_BOT_TRACE") && e.time().frameCount() % 600 == 0) trace();
+
+        if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
+            sum_.error = "mission " + std::to_string(current_.mission) + " did not end within " +
+                         std::to_string(static_cast<int>(o_.missionTimeLimit)) + " s of game time";
+            break;
+        }
+        if (!GameManager::instance) {
+            if (offMissionSince_ < 0) offMissionSince_ = e.time().realtimeSinceStartup();
+            if (e.time().realtimeSinceStartup() - offMissionSince_ > 10.0) {
+                sum_.error = "the game left the missions (scene \"" + e.activeSceneName() + "\")";
+                break;
+            }
+        } else {
+            offMissionSince_ = -1;
+        }
+        if (o_.campaign && static_cast<int>(sum_.missions.size()) >= o_.campaignMissionLimit) {
+            sum_.error =
+                "the campaign was not completed in " + std::to_string(o_.campaignMissionLimit) + " missions";
+            break;
+        }
+    }
+    clearProgress();
+    p.commit();
+    sum_.gameTime = rounded(e.time().time() - startTime_);
+    sum_.frames = e.time().frameCount() - startFrame_;
+    sum_.totalCoins = p.getInt("TotalCoins");
+    sum_.passedLevels = p.getInt("PassedLevels");
+    sum_.currentLevel = p.getInt("CurrentLevel");
+    sum_.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart_).count();
+    events_.close();
+    return sum_;
+}
+
+}  // namespace
+
+RunSummary runPlay(const RunOptions& options) {
+    Run run(options);
+    RunSummary s = run.go();
+    std::FILE* out = options.out;
+    double fps = s.wallSeconds > 0 ? static_cast<double>(s.frames) / s.wallSeconds : 0.0;
+    std::fprintf(
+        out,
+        "played %zu missions: %d completed, %d failed, %d skipped; %d coins earned (%d in store), %d "
+        "headshots; mission %d of 45 reached; %.1f s game time, %ld frames, %.1f s wall time, %.0f "
+        "frames/s\n",
+        s.missions.size(), s.completed, s.failed, s.skipped, s.coins, s.totalCoins, s.headshots,
+        std::min(s.passedLevels, kMissionCount), s.gameTime, s.frames, s.wallSeconds, fps);
+    if (!s.error.empty()) std::fprintf(options.err, "salvo: play: %s\n", s.error.c_str());
+    std::fflush(out);
+    return s;
+}
+
+}  // namespace salvo::runner

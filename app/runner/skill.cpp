@@ -1,0 +1,36 @@
+#include "runner/skill.hpp"
+
+#include <cstdlib>
+
+#include "engine/scalar.hpp"
+
+namespace salvo::runner {
+
+Skill Skill::at(float level) {
+    float s = scalar::clamp(level, 0.0f, 1.0f);
+    auto lerp = [s](float a, float b) { return a + (b - a) * s; };
+    Skill k;
+    k.level = s;
+    k.reactionTime = lerp(1.6f, 0.15f);
+    k.aimErrorDeg = lerp(9.0f, 0.4f);
+    k.turnRateDeg = lerp(45.0f, 480.0f);
+    k.headChance = lerp(0.0f, 0.6f);
+    k.coverHealth = s >= 0.3f ? lerp(0.0f, 45.0f) : 0.0f;
+    k.watchesRewarded = false;
+    return k;
+}
+
+std::optional<Skill> Skill::parse(const std::string& text, std::string& error) {
+    if (text == "low") return at(0.1f);
+    if (text == "default") return at(kDefaultSkillLevel);
+    if (text == "high") return at(0.9f);
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || end == nullptr || *end != '\0' || !(v >= 0.0f && v <= 1.0f)) {
+        error = "--skill needs low, default, high or a number from 0 to 1, not '" + text + "'";
+        return std::nullopt;
+    }
+    return at(v);
+}
+
+}  // namespace salvo::runner
