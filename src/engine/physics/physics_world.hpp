@@ -18,8 +18,8 @@
 // colliders of one object. A collider disabled or destroyed while inside a trigger exits at once,
 // from its disable step (so this exit can come outside the physics step); when that happens from
 // inside a trigger or contact step, the exit follows when that step returns. In such an exit the
-// collider that left reads enabled() false (or its object inactive), which tells a trigger that
-// switched its own collider off apart from one the other side walked out of.
+// collider that left reads enabled() false, its object inactive or isDestroyPending(), which tells a trigger
+// that switched its own collider off apart from one the other side walked out of.
 //
 // Contacts: two solid colliders, at least one on a dynamic body, start touching.
 //
