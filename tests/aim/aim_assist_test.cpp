@@ -1,5 +1,6 @@
 // Aim assist with real enemies of the AI kit and the real player rig: the pull towards the chest
 // marker, its gate on the player's swipe, walls, the switch, and how fast the view gets on target.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -141,6 +142,50 @@ TEST_F(AimAssistTest, TheMarkerFirstHitStaysUntilItIsGone) {
     engine().step();
     EXPECT_EQ(aim->currentHitObject.get(), b.chest);
     EXPECT_GT(look->LastAimAssist.x, 0);
+}
+
+TEST_F(AimAssistTest, TheKeptRayHitReadsAbsentOnceItsColliderIsGone) {
+    build([](Engine& e) {
+        SceneObject& wall = e.createObject("Wall");
+        wall.transform().setPosition({0, 1.5f, 5});
+        wall.addComponent<BoxCollider>()->setSize({4, 3, 0.2f});
+    });
+    settle();
+    setView(0, 0);
+    engine().step();
+    ASSERT_TRUE(aim->hit && aim->hit->collider);
+    aim->updateAim = false;  // nothing overwrites the record now
+    engine().destroy(*engine().findObject("Wall"));
+    engine().step();
+    ASSERT_TRUE(aim->hit);
+    EXPECT_FALSE(aim->hit->collider);
+    EXPECT_NEAR(aim->hit->distance, 5 - 0.1f, 1e-3f);
+}
+
+TEST_F(AimAssistTest, TheSphereCastVariantPullsTowardsANearbyLivingChest) {
+    build();
+    Enemy en = spawnEnemy({0, 0, 5});
+    settle();
+    Vec3 chest = en.chest->transform().position();
+    viewAt(chest, 12, 0);  // the view ray passes beside the enemy into the sky
+    engine().step();
+    ASSERT_FALSE(aim->currentHitObject);
+
+    aim->NewAutoAimAssist();
+    EXPECT_EQ(aim->currentHitObject.get(), en.chest);
+    EXPECT_TRUE(std::any_of(aim->objects.begin(), aim->objects.end(),
+                            [&](const ObjectRef& o) { return o.get() == en.chest; }));
+    EXPECT_LT(look->LastAimAssist.x, 0) << "towards the chest on the left";
+
+    en.health->applyDamage(1000);
+    look->LastAimAssist = {};
+    aim->NewAutoAimAssist();
+    EXPECT_EQ(aim->currentHitObject.get(), en.chest);
+    EXPECT_EQ(look->LastAimAssist.x, 0) << "no pull towards a dead enemy";
+
+    setView(-90, 0);
+    aim->NewAutoAimAssist();
+    EXPECT_FALSE(aim->currentHitObject) << "out of the sphere, forgotten";
 }
 
 // From a view 3 degrees off the chest: the first frame the view is within 0.5 degrees of it, the

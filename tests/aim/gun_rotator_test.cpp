@@ -162,5 +162,33 @@ TEST_F(GunRotatorTest, APurchaseWhileDraggingLeavesTheZoomToTheDrag) {
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 60.0f);
 }
 
+TEST_F(GunRotatorTest, TheEndOfAPurchaseFinishesItsZoomAfterTheModelIsGone) {
+    rotator->GunPurchaseFunction();
+    engine().runSeconds(0.3);
+    rotator->GunPurchaseFunctionEnd();
+    engine().step();
+    engine().destroy(rotator->object());
+    engine().runSeconds(0.4);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 60.0f);
+}
+
+TEST_F(GunRotatorTest, AModelWithoutARigidBodyIsReportedAndStillZooms) {
+    SceneObject& bare = engine().createObject("BareModel");
+    bare.transform().setPosition({0, 0, 2});
+    bare.addComponent<BoxCollider>()->setSize({1, 1, 0.2f});
+    GunRotator* r = bare.addComponent<GunRotator>();
+    engine().step();
+    EXPECT_TRUE(log_->contains("GunRotator on 'BareModel' has no rigid body"));
+    hoverModel();
+    pointer().press();
+    drag({30, 0}, 4);
+    EXPECT_TRUE(r->Dragging);
+    EXPECT_TRUE(r->zoomBool);
+    EXPECT_FALSE(rotator->Dragging) << "the drag belongs to the model under the pointer";
+    pointer().release();
+    engine().step();
+    EXPECT_FALSE(r->Dragging);
+}
+
 }  // namespace
 }  // namespace salvo
