@@ -18,6 +18,7 @@ namespace detail {
 // collider, a plain btCollisionObject otherwise; it is null when the shape is unusable.
 struct PhysicsEntry {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's object's, read on every sync
     RigidBody* body = nullptr;
     uint64_t id = 0;  // join order
     size_t slot = 0;  // index in Impl::entries
@@ -420,6 +421,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     if (c.entry_) return;
     auto e = std::make_unique<PhysicsEntry>();
     e->collider = &c;
+    e->transform = &c.transform();
     e->id = impl_->nextId++;
     e->slot = impl_->entries.size();
     c.entry_ = e.get();
@@ -602,7 +604,7 @@ void PhysicsWorld::syncTransforms() {
     if (stamp == impl_->syncedStamp) return;
     for (size_t i = 0; i < impl_->entries.size(); ++i) {
         PhysicsEntry& e = *impl_->entries[i];
-        Transform& t = e.collider->transform();
+        Transform& t = *e.transform;
         Vec3 p = t.position();
         Quat q = t.rotation();
         Vec3 s = t.lossyScale();
