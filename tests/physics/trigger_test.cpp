@@ -214,3 +214,36 @@ TEST_F(Triggers, IgnoringAPairFromItsOwnContactStepLetsItPassThrough) {
 
 }  // namespace
 }  // namespace salvo
+
+namespace salvo {
+namespace {
+
+// A zone that switches its own collider off the first time something stays in it.
+struct SelfDisablingZone : Component {
+    std::vector<std::string>* out;
+    explicit SelfDisablingZone(std::vector<std::string>* o) : out(o) {}
+    void onTriggerStay(Collider& other) override {
+        out->push_back("stay:" + other.object().name());
+        getComponent<Collider>()->setEnabled(false);
+        out->push_back("stay returns");
+    }
+    void onTriggerExit(Collider& other) override {
+        bool own = !getComponent<Collider>()->enabled();
+        out->push_back(std::string("exit:") + other.object().name() + (own ? " (own collider off)" : ""));
+    }
+};
+
+TEST_F(Triggers, ATriggerSwitchingItselfOffHearsTheExitAfterItsStepReturns) {
+    buildPass(false);
+    zone->object().addComponent<SelfDisablingZone>(&events);
+    mover->transform().setPosition({5, 0, 0});
+    engine().step();  // enter
+    events.clear();
+    engine().step();  // stay
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"zone.stay:ball", "stay:ball", "stay returns", "ball.stay:zone",
+                                        "zone.exit:ball", "exit:ball (own collider off)", "ball.exit:zone"}));
+}
+
+}  // namespace
+}  // namespace salvo
