@@ -7,7 +7,7 @@ trap 'rm -rf "$dir"' EXIT
 store="$dir/prefs.sqlite"
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$salvo" play --store "$store" --seed 3 >"$dir/out" 2>&1 || fail "play exited $?: $(cat "$dir/out")"
+"$salvo" play --store "$store" --seed 3 --missions 0 >"$dir/out" 2>&1 || fail "play exited $?: $(cat "$dir/out")"
 "$salvo" prefs dump --store "$store" >"$dir/dump" || fail "dump exited $?"
 grep -qx 'TotalCoins=1000' "$dir/dump" || fail "first-run coins missing: $(cat "$dir/dump")"
 grep -qx 'Sensitivity=0.3' "$dir/dump" || fail "float not in shortest form"

@@ -5,9 +5,11 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/ui/widgets.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/explosive_target.hpp"
+#include "kits/shooter/land_mine.hpp"
 #include "kits/shooter/level_fader.hpp"
 #include "kits/shooter/mission_link.hpp"
 #include "kits/shooter/player_controller.hpp"
@@ -15,6 +17,7 @@
 #include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/player_walker.hpp"
 #include "kits/shooter/sights.hpp"
+#include "kits/shooter/stuck_arrow.hpp"
 #include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_behavior.hpp"
 #include "kits/shooter/weapon_hit_receiver.hpp"
@@ -265,6 +268,39 @@ TEST_F(ShooterRig, LowEndDeviceThinsShotEffects) {
     auto fx = gun()->lastShotEffects;
     EXPECT_EQ(fx.muzzleEmitters, 1);
     EXPECT_FALSE(fx.shell || fx.smoke || fx.muzzleLight || fx.shotLight || fx.bulletMark);
+}
+
+}  // namespace
+}  // namespace salvo
+
+namespace salvo {
+namespace {
+
+TEST_F(ShooterRig, LandMineGoesOffOnceForWhatWalksIn) {
+    SceneObject& mine = engine().createObject("Mine");
+    mine.transform().setPosition({-6, 0.2f, 3});
+    auto* trigger = mine.addComponent<BoxCollider>();
+    trigger->setSize({1, 0.4f, 1});
+    trigger->setTrigger(true);
+    mine.addComponent<LandMine>();
+    rig.player->transform().setPosition({-6, 0.05f, 0});
+    input->moveY = 1;
+    engine().runSeconds(1.5);
+    EXPECT_EQ(engine().findObject("Mine"), nullptr);
+    EXPECT_LT(controller()->hitPoints, 100.0f);
+}
+
+TEST_F(ShooterRig, StuckArrowIsFreedAsUsable) {
+    SceneObject& arrow = engine().createObject("Arrow", target->object().parent());
+    arrow.addComponent<BoxCollider>()->setTrigger(true);
+    arrow.addComponent<RigidBody>()->setKinematic(true);
+    auto* a = arrow.addComponent<StuckArrow>();
+    a->release();
+    EXPECT_EQ(arrow.parent(), nullptr);
+    EXPECT_TRUE(arrow.compareTag("Usable"));
+    EXPECT_FALSE(arrow.getComponent<BoxCollider>()->isTrigger());
+    EXPECT_FALSE(arrow.getComponent<RigidBody>()->isKinematic());
+    EXPECT_TRUE(a->falling);
 }
 
 }  // namespace

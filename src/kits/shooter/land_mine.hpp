@@ -1,0 +1,17 @@
+#pragma once
+// A land mine: goes off when something that moves touches its trigger, hurting the player and
+// setting off explosives within its radius, once.
+#include "engine/component.hpp"
+
+namespace salvo {
+
+class LandMine : public Component {
+  public:
+    float radius = 4.0f;
+    float damage = 150.0f;
+    bool exploded = false;
+    void onTriggerEnter(Collider& other) override;
+    void Explode();
+};
+
+}  // namespace salvo
