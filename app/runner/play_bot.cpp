@@ -1,6 +1,7 @@
 #include "runner/play_bot.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/engine.hpp"
 #include "engine/scalar.hpp"
@@ -25,6 +26,9 @@ constexpr float kRadToDeg = 57.29578f;
 // the remaining turn its easing covers per 1/60 s frame.
 constexpr float kSwipeGain = 10.0f;
 constexpr float kEasePerFrameAt60 = 0.175f;
+// The look control's working factor with the sights at rest (the stored sensitivity only
+// matters to the sights while zoomed, and the bot does not zoom).
+constexpr float kLookGain = 4.0f;
 // Swipes and aim assist are ignored this long after a scene loads.
 constexpr double kLookSettleSeconds = 1.0;
 // A person takes a moment to read a result screen before pressing.
@@ -83,6 +87,16 @@ void PlayBot::feed(TouchInput& in) {
     in.setAxis("Joystick Move X", moveX_);
     in.setAxis("Joystick Move Y", moveY_);
     in.setButton("Reload", reload_);
+}
+
+std::string PlayBot::debugState() const {
+    char buf[256];
+    std::snprintf(
+        buf, sizeof buf,
+        "swipe (%.3f %.3f) move (%.1f %.1f) target %d pend (%.2f %.2f) err (%.2f %.2f) lastSeen %.1f",
+        swipeX_, swipeY_, moveX_, moveY_, target_.get() != nullptr, pendingYaw_, pendingPitch_, aimErrYaw_,
+        aimErrPitch_, lastSeenTime_);
+    return buf;
 }
 
 void PlayBot::sceneLoaded() {
@@ -214,7 +228,7 @@ bool PlayBot::findTarget(Seen& out) {
 
 void PlayBot::drawAimError() {
     // The spread narrows while it stays on one target, as a person's aim settles.
-    float spread = skill_.aimErrorDeg;
+    float spread = skill_.aimError;
     aimErrYaw_ = random_.range(-spread, spread);
     aimErrPitch_ = random_.range(-spread, spread) * 0.6f;
     nextAimDraw_ = engine_.time().time() + random_.range(0.4f, 0.9f);
@@ -222,8 +236,10 @@ void PlayBot::drawAimError() {
 
 void PlayBot::turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg) {
     Vec3 to = point - eye;
-    float wantYaw = yawOf(to) + aimErrYaw_;
-    float wantPitch = pitchOf(to) + aimErrPitch_;
+    // The aim error is a miss distance at the target, so it reads smaller on far targets.
+    float range = std::max(to.magnitude(), 1.0f);
+    float wantYaw = yawOf(to) + std::atan(aimErrYaw_ / range) * kRadToDeg;
+    float wantPitch = pitchOf(to) + std::atan(aimErrPitch_ / range) * kRadToDeg;
     float dYaw = wrapDeg(wantYaw - yawOf(forward)) - pendingYaw_;
     float dPitch = (wantPitch - pitchOf(forward)) - pendingPitch_;
     dYaw = scalar::clamp(dYaw, -maxTurnDeg, maxTurnDeg);
@@ -231,7 +247,7 @@ void PlayBot::turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg) 
     // Close enough: leave the view still (aim assist only pulls while the swipe rests).
     if (std::fabs(dYaw) < 0.15f) dYaw = 0;
     if (std::fabs(dPitch) < 0.15f) dPitch = 0;
-    float gain = kSwipeGain * engine_.prefs().getFloat("Sensitivity", 4.0f);
+    float gain = kSwipeGain * kLookGain;
     float scale = engine_.time().timeScale;
     if (gain <= 0 || scale <= 0.1f) {
         swipeX_ = swipeY_ = 0;

@@ -3,6 +3,7 @@
 // the screens that are shown, and answers only with touches (look swipe, move stick, named and
 // on-screen buttons, user-interface buttons that are shown). Its randomness is its own, seeded.
 #include <cstdint>
+#include <string>
 
 #include "engine/random.hpp"
 #include "engine/ref.hpp"
@@ -31,6 +32,7 @@ class PlayBot {
     ResultPress think();
     // Hit points of the player as last seen on the HUD.
     float lastHealth() const { return health_; }
+    std::string debugState() const;
 
   private:
     struct Seen {

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/mission/level.hpp"
+#include "game/player/smooth_mouse_look.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
@@ -202,6 +203,14 @@ void Run::trace() {
                  engine_->time().time(), current_.mission,
                  gm && gm->enemyCountText ? gm->enemyCountText->text.c_str() : "-", eye.x, eye.y, eye.z,
                  bot_->lastHealth());
+    if (cam) {
+        Vec3 f = cam->transform().forward();
+        std::fprintf(o_.err, "   fwd (%.2f %.2f %.2f) %s\n", f.x, f.y, f.z, bot_->debugState().c_str());
+        if (SmoothMouseLook* l = SmoothMouseLook::instance.get())
+            std::fprintf(o_.err, "   look rx %.1f ry %.1f amt %.2f sens %.2f pref %.2f\n", l->rotationX,
+                         l->rotationY, l->sensitivityAmt, l->sensitivity,
+                         engine_->prefs().getFloat("Sensitivity", 4.0f));
+    }
     for (AIMotor* m : engine_->findAll<AIMotor>(true)) {
         Vec3 p = m->transform().position();
         std::fprintf(o_.err, "   %s %s (%.1f %.1f %.1f) dead %d active %d\n", m->object().name().c_str(),
@@ -299,7 +308,7 @@ RunSummary Run::go() {
         else if (press == ResultPress::Skip)
             skipPressed_ = true;
         progress(press != ResultPress::None);
-        if (std::getenv("SALVO_BOT_TRACE") && e.time().frameCount() % 600 == 0) trace();
+        if (std::getenv("SALVO_BOT_TRACE") && e.time().frameCount() % 120 == 0) trace();
 
         if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
             sum_.error = "mission " + std::to_string(current_.mission) + " did not end within " +

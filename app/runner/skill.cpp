@@ -11,9 +11,9 @@ Skill Skill::at(float level) {
     auto lerp = [s](float a, float b) { return a + (b - a) * s; };
     Skill k;
     k.level = s;
-    k.reactionTime = lerp(1.6f, 0.15f);
-    k.aimErrorDeg = lerp(9.0f, 0.4f);
-    k.turnRateDeg = lerp(45.0f, 480.0f);
+    k.reactionTime = lerp(1.5f, 0.12f);
+    k.aimError = lerp(1.5f, 0.05f);
+    k.turnRateDeg = lerp(60.0f, 600.0f);
     k.headChance = lerp(0.0f, 0.6f);
     k.coverHealth = s >= 0.3f ? lerp(0.0f, 45.0f) : 0.0f;
     k.watchesRewarded = false;

@@ -8,7 +8,7 @@ namespace salvo::runner {
 struct Skill {
     float level = 0.5f;          // 0 (hopeless) .. 1 (sharp)
     float reactionTime = 0.5f;   // seconds from first seeing an enemy to turning on it
-    float aimErrorDeg = 2.0f;    // spread of where it aims around the mark
+    float aimError = 0.3f;       // metres: spread of where it aims around the mark
     float turnRateDeg = 240.0f;  // fastest swipe, degrees per second
     float headChance = 0.3f;     // share of targets it aims at the head
     float coverHealth = 0.0f;    // below these hit points it backs off while fighting; 0 never
