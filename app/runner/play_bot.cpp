@@ -1,7 +1,6 @@
 #include "runner/play_bot.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/engine.hpp"
 #include "engine/scalar.hpp"
@@ -87,16 +86,6 @@ void PlayBot::feed(TouchInput& in) {
     in.setAxis("Joystick Move X", moveX_);
     in.setAxis("Joystick Move Y", moveY_);
     in.setButton("Reload", reload_);
-}
-
-std::string PlayBot::debugState() const {
-    char buf[256];
-    std::snprintf(
-        buf, sizeof buf,
-        "swipe (%.3f %.3f) move (%.1f %.1f) target %d pend (%.2f %.2f) err (%.2f %.2f) lastSeen %.1f",
-        swipeX_, swipeY_, moveX_, moveY_, target_.get() != nullptr, pendingYaw_, pendingPitch_, aimErrYaw_,
-        aimErrPitch_, lastSeenTime_);
-    return buf;
 }
 
 void PlayBot::sceneLoaded() {

@@ -3,7 +3,6 @@
 // the screens that are shown, and answers only with touches (look swipe, move stick, named and
 // on-screen buttons, user-interface buttons that are shown). Its randomness is its own, seeded.
 #include <cstdint>
-#include <string>
 
 #include "engine/random.hpp"
 #include "engine/ref.hpp"
@@ -32,7 +31,6 @@ class PlayBot {
     ResultPress think();
     // Hit points of the player as last seen on the HUD.
     float lastHealth() const { return health_; }
-    std::string debugState() const;
 
   private:
     struct Seen {

@@ -10,15 +10,12 @@
 #include "content/content.hpp"
 #include "content/scenes/mission_scene.hpp"
 #include "engine/engine.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/mission/level.hpp"
-#include "game/player/smooth_mouse_look.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
-#include "kits/ai/ai_motor.hpp"
 #include "runner/play_bot.hpp"
 #include "services/local_analytics.hpp"
 #include "services/service_hub.hpp"
@@ -72,7 +69,6 @@ class Run {
     void progress(bool force);
     void clearProgress();
     bool targetReached() const;
-    void trace();
 
     const RunOptions& o_;
     RunSummary sum_;
@@ -195,29 +191,6 @@ void Run::progress(bool force) {
     barShown_ = true;
 }
 
-void Run::trace() {
-    GameManager* gm = GameManager::instance.get();
-    Camera* cam = Camera::main();
-    Vec3 eye = cam ? cam->transform().position() : Vec3{};
-    std::fprintf(o_.err, "t=%.0f mission %d counter '%s' eye (%.1f %.1f %.1f) hp %.0f\n",
-                 engine_->time().time(), current_.mission,
-                 gm && gm->enemyCountText ? gm->enemyCountText->text.c_str() : "-", eye.x, eye.y, eye.z,
-                 bot_->lastHealth());
-    if (cam) {
-        Vec3 f = cam->transform().forward();
-        std::fprintf(o_.err, "   fwd (%.2f %.2f %.2f) %s\n", f.x, f.y, f.z, bot_->debugState().c_str());
-        if (SmoothMouseLook* l = SmoothMouseLook::instance.get())
-            std::fprintf(o_.err, "   look rx %.1f ry %.1f amt %.2f sens %.2f pref %.2f\n", l->rotationX,
-                         l->rotationY, l->sensitivityAmt, l->sensitivity,
-                         engine_->prefs().getFloat("Sensitivity", 4.0f));
-    }
-    for (AIMotor* m : engine_->findAll<AIMotor>(true)) {
-        Vec3 p = m->transform().position();
-        std::fprintf(o_.err, "   %s %s (%.1f %.1f %.1f) dead %d active %d\n", m->object().name().c_str(),
-                     m->object().tag().c_str(), p.x, p.y, p.z, m->isDead(), m->object().activeInHierarchy());
-    }
-}
-
 bool Run::targetReached() const {
     if (o_.campaign) return engine_->prefs().getInt("PassedLevels") >= kAllPassed && !(inMission_ && ended_);
     return static_cast<int>(sum_.missions.size()) >= o_.missions;
@@ -308,7 +281,6 @@ RunSummary Run::go() {
         else if (press == ResultPress::Skip)
             skipPressed_ = true;
         progress(press != ResultPress::None);
-        if (std::getenv("SALVO_BOT_TRACE") && e.time().frameCount() % 120 == 0) trace();
 
         if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
             sum_.error = "mission " + std::to_string(current_.mission) + " did not end within " +

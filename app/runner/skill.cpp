@@ -8,13 +8,16 @@ namespace salvo::runner {
 
 Skill Skill::at(float level) {
     float s = scalar::clamp(level, 0.0f, 1.0f);
-    auto lerp = [s](float a, float b) { return a + (b - a) * s; };
+    // Practice pays off fast at first and slowly later: the middle of the scale already plays
+    // most missions well, and the last stretch buys the hardest ones.
+    float e = 1.0f - (1.0f - s) * (1.0f - s);
+    auto lerp = [e](float a, float b) { return a + (b - a) * e; };
     Skill k;
     k.level = s;
     k.reactionTime = lerp(1.5f, 0.12f);
     k.aimError = lerp(1.5f, 0.05f);
     k.turnRateDeg = lerp(60.0f, 600.0f);
-    k.headChance = lerp(0.0f, 0.6f);
+    k.headChance = lerp(0.0f, 0.7f);
     k.coverHealth = s >= 0.3f ? lerp(0.0f, 45.0f) : 0.0f;
     k.watchesRewarded = false;
     return k;
