@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/transform.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
@@ -33,6 +34,12 @@ constexpr double kLookSettleSeconds = 1.0;
 // A person takes a moment to read a result screen before pressing.
 constexpr double kResultReadSeconds = 0.6;
 // Rays to look along skip the player's own body.
+// Low cover: boxes whose top is below the eyes but above the body's middle, so enemies' shots
+// at the body stop while the bot shoots over it.
+constexpr float kLowCoverMin = 0.95f;
+constexpr float kLowCoverMax = 1.45f;
+constexpr float kCoverGap = 0.5f;      // from the box face to where it stands
+constexpr float kCoverSearch = 25.0f;  // how far it walks for cover
 // How far the HUD radar shows enemies.
 constexpr float kRadarRange = 80.0f;
 constexpr uint32_t kSightMask = kDefaultRaycastLayers & ~layerBit(kPlayerLayer);
@@ -41,6 +48,10 @@ float wrapDeg(float a) {
     a = std::fmod(a + 180.0f, 360.0f);
     if (a < 0) a += 360.0f;
     return a - 180.0f;
+}
+
+Vec3 flat(Vec3 v) {
+    return {v.x, 0.0f, v.z};
 }
 
 float yawOf(Vec3 d) {
@@ -96,6 +107,8 @@ void PlayBot::sceneLoaded() {
     pendingYaw_ = pendingPitch_ = 0;
     health_ = healthBefore_ = PlayerController::kDefaultMaximumHitPoints;
     resultSeenAt_ = -1;
+    hasCover_ = false;
+    nextCoverPick_ = 0;
     skipTried_ = false;
     resultPressed_ = false;
     firePressed_ = false;
@@ -249,6 +262,83 @@ void PlayBot::turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg) 
     pendingPitch_ = (pendingPitch_ + dPitch) * (1.0f - ease);
 }
 
+void PlayBot::fightMove(Vec3 eye, Vec3 forward, const Seen& seen, double now) {
+    if (skill_.useCover && coverSpot(eye, now)) {
+        // Behind low cover the enemies' shots at its body stop short; it stays there and fights.
+        if (distance(flat(eye), coverSpot_) > 0.4f)
+            moveTowards(forward, steer(eye, coverSpot_ + Vec3{0, eye.y, 0}));
+        return;
+    }
+    if (skill_.coverHealth <= 0) return;
+    // Enemies shoot worse from afar: it keeps its distance, and backs away and sidesteps harder
+    // when its health runs low.
+    bool low = health_ < skill_.coverHealth;
+    if (seen.distance >= skill_.keepDistance && !low) return;
+    Vec3 away = eye - seen.aimPoint;
+    away.y = 0;
+    Vec3 dir = steer(eye, eye + away * 10.0f);
+    if (low) {
+        if (now >= strafeUntil_) {
+            strafeDir_ = -strafeDir_;
+            strafeUntil_ = now + random_.range(0.6f, 1.4f);
+        }
+        Vec3 side{dir.z * strafeDir_, 0.0f, -dir.x * strafeDir_};
+        dir = (dir + side * 0.7f).normalized();
+    }
+    moveTowards(forward, dir);
+}
+
+bool PlayBot::coverSpot(Vec3 eye, double now) {
+    if (now < nextCoverPick_) return hasCover_;
+    nextCoverPick_ = now + 2.0;
+    // Where the fight comes from: the enemies on the radar.
+    HudNavigation* radar = HudNavigation::instance.get();
+    Vec3 threat;
+    int n = 0;
+    for (const auto& o : engine_.objects()) {
+        if (o->parent() || !livingEnemy(*o)) continue;
+        if (!radar || !radar->radarOn || distance(flat(o->transform().position()), flat(eye)) > kRadarRange)
+            continue;
+        threat = threat + flat(o->transform().position());
+        ++n;
+    }
+    if (n == 0) return hasCover_;
+    threat = threat * (1.0f / static_cast<float>(n));
+    float best = kCoverSearch;
+    bool found = false;
+    for (BoxCollider* box : engine_.findAll<BoxCollider>()) {
+        if (box->isTrigger() || box->object().layer() != 0 || box->object().parent() == nullptr) continue;
+        const Transform& t = box->transform();
+        Vec3 size = box->size();
+        Vec3 c = t.position();
+        float top = c.y + size.y * 0.5f;
+        if (top < kLowCoverMin || top > kLowCoverMax || c.y - size.y * 0.5f > 0.2f) continue;
+        // The face turned away from the enemies, a step out from it.
+        Vec3 toThreat = t.inverseTransformDirection(threat - flat(c));
+        Vec3 local = std::fabs(toThreat.x) / size.x > std::fabs(toThreat.z) / size.z
+                         ? Vec3{toThreat.x > 0 ? -1.0f : 1.0f, 0, 0} * (size.x * 0.5f + kCoverGap)
+                         : Vec3{0, 0, toThreat.z > 0 ? -1.0f : 1.0f} * (size.z * 0.5f + kCoverGap);
+        Vec3 spot = flat(c + t.transformDirection(local));
+        float d = distance(spot, flat(eye));
+        if (d < best) {
+            best = d;
+            coverSpot_ = spot;
+            found = true;
+        }
+    }
+    hasCover_ = found;
+    return found;
+}
+
+void PlayBot::moveTowards(Vec3 forward, Vec3 dir) {
+    Vec3 f{forward.x, 0.0f, forward.z};
+    if (f.magnitude() < 1e-3f) return;
+    f = f.normalized();
+    Vec3 right{f.z, 0.0f, -f.x};
+    moveY_ = scalar::clamp(dot(dir, f), -1.0f, 1.0f);
+    moveX_ = scalar::clamp(dot(dir, right), -1.0f, 1.0f);
+}
+
 bool PlayBot::radarBlip(Vec3 eye, Vec3& out) {
     HudNavigation* radar = HudNavigation::instance.get();
     if (!radar || !radar->radarOn) return false;
@@ -332,15 +422,7 @@ void PlayBot::play() {
             aimErrPitch_ *= 0.5f;
         }
         if (now >= reactUntil_) turnTowards(eye, forward, seen.aimPoint, skill_.turnRateDeg * dt);
-        // Under fire with little health left it backs away and sidesteps while it fights.
-        if (skill_.coverHealth > 0 && health_ < skill_.coverHealth) {
-            if (now >= strafeUntil_) {
-                strafeDir_ = -strafeDir_;
-                strafeUntil_ = now + random_.range(0.6f, 1.4f);
-            }
-            moveX_ = strafeDir_;
-            moveY_ = -1.0f;
-        }
+        fightMove(eye, forward, seen, now);
     } else {
         target_ = {};
         aimErrYaw_ = aimErrPitch_ = 0;
@@ -348,7 +430,14 @@ void PlayBot::play() {
         if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
             // Turn to where it last saw someone.
             turnTowards(eye, forward, lastSeenPoint_, skill_.turnRateDeg * dt);
-        } else if (now - lastSeenTime_ > 3.0 && radarBlip(eye, blip)) {
+        } else if (skill_.useCover && coverSpot(eye, now) && distance(flat(eye), coverSpot_) > 0.4f) {
+            // Between fights it gets behind low cover on the side away from the enemies.
+            Vec3 heading = steer(eye, coverSpot_ + Vec3{0, eye.y, 0});
+            moveTowards(forward, heading);
+            float sweep = std::min(skill_.turnRateDeg * 0.5f, 120.0f) * dt * scanDir_;
+            float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
+            turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
+        } else if (now - lastSeenTime_ > (skill_.useCover ? 8.0 : 3.0) && radarBlip(eye, blip)) {
             // Nobody in sight for a while: head for the nearest blip on the radar, round obstacles.
             Vec3 heading = steer(eye, blip);
             turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);

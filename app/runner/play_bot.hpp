@@ -46,6 +46,11 @@ class PlayBot {
     bool visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out);
     bool radarBlip(Vec3 eye, Vec3& out);
     Vec3 steer(Vec3 eye, Vec3 goal);
+    void fightMove(Vec3 eye, Vec3 forward, const Seen& seen, double now);
+    // The place behind low cover it holds; false when there is none near.
+    bool coverSpot(Vec3 eye, double now);
+    // Sets the move stick to walk along the world direction `dir` while looking along `forward`.
+    void moveTowards(Vec3 forward, Vec3 dir);
     bool crosshairOnEnemy(Vec3 eye, Vec3 forward);
     void turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg);
     void setFire(bool held);
@@ -77,6 +82,9 @@ class PlayBot {
     double lastHurtTime_ = -1e9;
     double strafeUntil_ = 0;
     double nextReload_ = 0;
+    Vec3 coverSpot_;
+    bool hasCover_ = false;
+    double nextCoverPick_ = 0;
     float strafeDir_ = 1;
     double resultSeenAt_ = -1;  // real time the result screen was first seen
     bool skipTried_ = false;

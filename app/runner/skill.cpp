@@ -19,6 +19,8 @@ Skill Skill::at(float level) {
     k.turnRateDeg = lerp(60.0f, 600.0f);
     k.headChance = lerp(0.0f, 0.7f);
     k.coverHealth = s >= 0.3f ? lerp(0.0f, 45.0f) : 0.0f;
+    k.keepDistance = lerp(8.0f, 22.0f);
+    k.useCover = s >= 0.3f;
     k.watchesRewarded = false;
     return k;
 }

@@ -12,6 +12,8 @@ struct Skill {
     float turnRateDeg = 240.0f;  // fastest swipe, degrees per second
     float headChance = 0.3f;     // share of targets it aims at the head
     float coverHealth = 0.0f;    // below these hit points it backs off while fighting; 0 never
+    float keepDistance = 0.0f;   // metres it keeps from the enemy it fights (with coverHealth > 0)
+    bool useCover = false;       // holds low cover against the enemies
     bool watchesRewarded = false;
 
     // The skill at a level in 0..1.
