@@ -1,6 +1,7 @@
 #include "runner/play_bot.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/scalar.hpp"
@@ -38,7 +39,9 @@ constexpr double kResultReadSeconds = 0.6;
 // at the body stop while the bot shoots over it.
 constexpr float kLowCoverMin = 0.95f;
 constexpr float kLowCoverMax = 1.45f;
-constexpr float kCoverGap = 0.5f;      // from the box face to where it stands
+constexpr float kCoverGap = 0.5f;
+constexpr float kEnemyEyeHeight = 1.6f;
+constexpr float kBodyCentre = 0.9f;    // from the box face to where it stands
 constexpr float kCoverSearch = 25.0f;  // how far it walks for cover
 // How far the HUD radar shows enemies.
 constexpr float kRadarRange = 80.0f;
@@ -291,20 +294,21 @@ void PlayBot::fightMove(Vec3 eye, Vec3 forward, const Seen& seen, double now) {
 bool PlayBot::coverSpot(Vec3 eye, double now) {
     if (now < nextCoverPick_) return hasCover_;
     nextCoverPick_ = now + 2.0;
+    PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>();
+    if (!physics) return false;
     // Where the fight comes from: the enemies on the radar.
     HudNavigation* radar = HudNavigation::instance.get();
-    Vec3 threat;
-    int n = 0;
+    std::vector<Vec3> enemyEyes;
     for (const auto& o : engine_.objects()) {
         if (o->parent() || !livingEnemy(*o)) continue;
-        if (!radar || !radar->radarOn || distance(flat(o->transform().position()), flat(eye)) > kRadarRange)
-            continue;
-        threat = threat + flat(o->transform().position());
-        ++n;
+        Vec3 p = o->transform().position();
+        if (!radar || !radar->radarOn || distance(flat(p), flat(eye)) > kRadarRange) continue;
+        enemyEyes.push_back(p + Vec3{0.0f, kEnemyEyeHeight, 0.0f});
     }
-    if (n == 0) return hasCover_;
-    threat = threat * (1.0f / static_cast<float>(n));
-    float best = kCoverSearch;
+    if (enemyEyes.empty()) return hasCover_;
+    // Each side of each low box near it, scored by how many enemies it hides the body from; a
+    // nearer place wins a tie.
+    float bestScore = -1e9f;
     bool found = false;
     for (BoxCollider* box : engine_.findAll<BoxCollider>()) {
         if (box->isTrigger() || box->object().layer() != 0 || box->object().parent() == nullptr) continue;
@@ -313,17 +317,25 @@ bool PlayBot::coverSpot(Vec3 eye, double now) {
         Vec3 c = t.position();
         float top = c.y + size.y * 0.5f;
         if (top < kLowCoverMin || top > kLowCoverMax || c.y - size.y * 0.5f > 0.2f) continue;
-        // The face turned away from the enemies, a step out from it.
-        Vec3 toThreat = t.inverseTransformDirection(threat - flat(c));
-        Vec3 local = std::fabs(toThreat.x) / size.x > std::fabs(toThreat.z) / size.z
-                         ? Vec3{toThreat.x > 0 ? -1.0f : 1.0f, 0, 0} * (size.x * 0.5f + kCoverGap)
-                         : Vec3{0, 0, toThreat.z > 0 ? -1.0f : 1.0f} * (size.z * 0.5f + kCoverGap);
-        Vec3 spot = flat(c + t.transformDirection(local));
-        float d = distance(spot, flat(eye));
-        if (d < best) {
-            best = d;
-            coverSpot_ = spot;
-            found = true;
+        if (distance(flat(c), flat(eye)) > kCoverSearch) continue;
+        for (Vec3 local : {Vec3{size.x * 0.5f + kCoverGap, 0, 0}, Vec3{-size.x * 0.5f - kCoverGap, 0, 0},
+                           Vec3{0, 0, size.z * 0.5f + kCoverGap}, Vec3{0, 0, -size.z * 0.5f - kCoverGap}}) {
+            Vec3 spot = flat(c + t.transformDirection(local));
+            Vec3 body = spot + Vec3{0.0f, kBodyCentre, 0.0f};
+            int hidden = 0;
+            for (Vec3 from : enemyEyes) {
+                Vec3 to = body - from;
+                float d = to.magnitude();
+                if (d < 1e-3f) continue;
+                auto hit = physics->raycast(from, to * (1.0f / d), d, layerBit(0));
+                if (hit && hit->distance < d - 0.2f) ++hidden;
+            }
+            float score = static_cast<float>(hidden) * 10.0f - distance(spot, flat(eye)) * 0.5f;
+            if (score > bestScore) {
+                bestScore = score;
+                coverSpot_ = spot;
+                found = true;
+            }
         }
     }
     hasCover_ = found;
@@ -426,11 +438,14 @@ void PlayBot::play() {
     } else {
         target_ = {};
         aimErrYaw_ = aimErrPitch_ = 0;
+        // Cover is for a fight; when all is quiet it goes hunting.
+        bool inFight = now - lastSeenTime_ < 8.0 || now - lastHurtTime_ < 8.0;
         Vec3 blip;
         if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
             // Turn to where it last saw someone.
             turnTowards(eye, forward, lastSeenPoint_, skill_.turnRateDeg * dt);
-        } else if (skill_.useCover && coverSpot(eye, now) && distance(flat(eye), coverSpot_) > 0.4f) {
+        } else if (skill_.useCover && inFight && coverSpot(eye, now) &&
+                   distance(flat(eye), coverSpot_) > 0.4f) {
             // Between fights it gets behind low cover on the side away from the enemies.
             Vec3 heading = steer(eye, coverSpot_ + Vec3{0, eye.y, 0});
             moveTowards(forward, heading);
@@ -439,6 +454,15 @@ void PlayBot::play() {
             turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
         } else if (now - lastSeenTime_ > (skill_.useCover ? 8.0 : 3.0) && radarBlip(eye, blip)) {
             // Nobody in sight for a while: head for the nearest blip on the radar, round obstacles.
+            // A long search that finds nobody means the way is blocked: it tries another way a while.
+            if (now - lastSeenTime_ > 20.0) {
+                if (now >= nextWander_) {
+                    float a = random_.range(-180.0f, 180.0f) / kRadToDeg;
+                    wanderGoal_ = eye + Vec3{std::sin(a), 0.0f, std::cos(a)} * 15.0f;
+                    nextWander_ = now + 4.0;
+                }
+                if (static_cast<long>((now - lastSeenTime_) / 4.0) % 2 == 1) blip = wanderGoal_;
+            }
             Vec3 heading = steer(eye, blip);
             turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
             Vec3 flat{forward.x, 0.0f, forward.z};

@@ -23,6 +23,7 @@ enum class ResultPress { None, Next, Restart, Skip };
 class PlayBot {
   public:
     PlayBot(Engine& engine, Skill skill, uint64_t seed);
+    void setSkill(const Skill& skill) { skill_ = skill; }
     // Makes the bot the touch input's source.
     void attach();
     // A new scene has loaded: forget what it saw.
@@ -83,6 +84,8 @@ class PlayBot {
     double strafeUntil_ = 0;
     double nextReload_ = 0;
     Vec3 coverSpot_;
+    Vec3 wanderGoal_;
+    double nextWander_ = 0;
     bool hasCover_ = false;
     double nextCoverPick_ = 0;
     float strafeDir_ = 1;

@@ -31,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 // dependency check answers within this much game time.
 constexpr double kBootSeconds = 0.5;
 constexpr int kAllPassed = 46;
+// Skill gained per failed try of the same mission.
+constexpr float kPracticeStep = 0.05f;
 
 double rounded(double v) {
     return std::round(v * 1000.0) / 1000.0;
@@ -89,6 +91,7 @@ class Run {
     long missionStartFrame_ = 0;
     bool skipPressed_ = false;
     double offMissionSince_ = -1;
+    int failStreak_ = 0;
 };
 
 void Run::onScene(int index, const std::string& name) {
@@ -128,6 +131,9 @@ void Run::watchMission() {
 void Run::finish(std::string result) {
     current_.result = std::move(result);
     MissionResult& r = sum_.missions.emplace_back(current_);
+    // Replaying a mission it failed, it knows the mission a little better each time.
+    failStreak_ = r.result == "failed" ? failStreak_ + 1 : 0;
+    bot_->setSkill(Skill::at(o_.skill.level + kPracticeStep * static_cast<float>(failStreak_)));
     if (r.result == "passed")
         ++sum_.completed;
     else if (r.result == "skipped")
