@@ -161,6 +161,7 @@ class GameManager : public Component, public MissionLink, public RewardedVideoRe
     void OnDead(SceneObject* obj);
 
   private:
+    bool completeShown_ = false;
     void InStartGameSetting();
     int CoinFuntion() const;
     void CompleteStarFunction();

@@ -151,6 +151,10 @@ void GameManager::FailStarFunction() {
 }
 
 void GameManager::LevelCompleteFunction() {
+    // The player can still die during the kill shot; that fade ends here too. The screen, the
+    // coins, the unlock and the event belong to the mission once.
+    if (completeShown_) return;
+    completeShown_ = true;
     int reward = CoinFuntion();
     setText(completeHeadShots, std::to_string(toalHeadShots));
     setText(completeTotalKill, std::to_string(tempEnemies));
