@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/scalar.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scalar.hpp"
 #include "engine/transform.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
