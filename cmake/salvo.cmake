@@ -22,7 +22,8 @@ function(salvo_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} salvo_testing GTest::gtest_main)
   salvo_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+  # Labelled with the binary's name, so one binary's tests can be run alone (ctest -L).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${name}
     ENVIRONMENT "SALVO_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 

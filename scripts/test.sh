@@ -16,6 +16,6 @@ if [ -s scripts/tsan-targets.txt ]; then
   while read -r target; do
     [ -n "$target" ] || continue
     cmake --build --preset tsan -j "$jobs" --target "$target"
-    TSAN_OPTIONS=halt_on_error=1 "$(find build/tsan -type f -name "$target" -perm -u+x | head -n 1)"
+    ctest --preset tsan -j "$jobs" -L "^${target}\$" --no-tests=error
   done < scripts/tsan-targets.txt
 fi
