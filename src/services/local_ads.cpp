@@ -40,11 +40,19 @@ struct LocalAdsService::Unit {
     }
 };
 
-class LocalBanner : public BannerView {
-  public:
-    LocalBanner(LocalAdsService& s, std::shared_ptr<LocalAdsService::Unit> u)
+// What every stand-in ad handle holds: its service and its unit, destroyed with the handle.
+class UnitHandle {
+  protected:
+    UnitHandle(LocalAdsService& s, std::shared_ptr<LocalAdsService::Unit> u)
         : service_(s), unit_(std::move(u)) {}
-    ~LocalBanner() override { unit_->destroy(); }
+    ~UnitHandle() { unit_->destroy(); }
+    LocalAdsService& service_;
+    std::shared_ptr<LocalAdsService::Unit> unit_;
+};
+
+class LocalBanner : public BannerView, private UnitHandle {
+  public:
+    LocalBanner(LocalAdsService& s, std::shared_ptr<LocalAdsService::Unit> u) : UnitHandle(s, std::move(u)) {}
     const std::string& unitId() const override { return unit_->unitId; }
     AdPosition position() const override { return unit_->position; }
     void onAdLoaded(std::function<void()> l) override { unit_->add(unit_->onLoaded, std::move(l)); }
@@ -52,34 +60,24 @@ class LocalBanner : public BannerView {
     void show() override { unit_->visible = true; }
     void hide() override { unit_->visible = false; }
     void destroy() override { unit_->destroy(); }
-
-  private:
-    LocalAdsService& service_;
-    std::shared_ptr<LocalAdsService::Unit> unit_;
 };
 
-class LocalInterstitial : public InterstitialAd {
+class LocalInterstitial : public InterstitialAd, private UnitHandle {
   public:
     LocalInterstitial(LocalAdsService& s, std::shared_ptr<LocalAdsService::Unit> u)
-        : service_(s), unit_(std::move(u)) {}
-    ~LocalInterstitial() override { unit_->destroy(); }
+        : UnitHandle(s, std::move(u)) {}
     const std::string& unitId() const override { return unit_->unitId; }
     void onAdClosed(std::function<void()> l) override { unit_->add(unit_->onClosed, std::move(l)); }
     void loadAd(const AdRequest&) override { service_.load(unit_); }
     bool isLoaded() const override { return unit_->loaded; }
     void show() override { service_.show(unit_); }
     void destroy() override { unit_->destroy(); }
-
-  private:
-    LocalAdsService& service_;
-    std::shared_ptr<LocalAdsService::Unit> unit_;
 };
 
-class LocalRewarded : public RewardedAd {
+class LocalRewarded : public RewardedAd, private UnitHandle {
   public:
     LocalRewarded(LocalAdsService& s, std::shared_ptr<LocalAdsService::Unit> u)
-        : service_(s), unit_(std::move(u)) {}
-    ~LocalRewarded() override { unit_->destroy(); }
+        : UnitHandle(s, std::move(u)) {}
     const std::string& unitId() const override { return unit_->unitId; }
     void onUserEarnedReward(std::function<void()> l) override { unit_->add(unit_->onEarned, std::move(l)); }
     void onAdClosed(std::function<void()> l) override { unit_->add(unit_->onClosed, std::move(l)); }
@@ -87,10 +85,6 @@ class LocalRewarded : public RewardedAd {
     bool isLoaded() const override { return unit_->loaded; }
     void show() override { service_.show(unit_); }
     void destroy() override { unit_->destroy(); }
-
-  private:
-    LocalAdsService& service_;
-    std::shared_ptr<LocalAdsService::Unit> unit_;
 };
 
 LocalAdsService::LocalAdsService(ServiceThread& thread, const StandInConfig& config)

@@ -2,26 +2,12 @@
 
 #include "engine/physics/collider.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
+#include "testing/test_enemy_kind.hpp"
 
 namespace salvo::aitest {
 
 AIKindTuning testKind() {
-    AIKindTuning k;
-    k.name = "TestSoldier";
-    k.health = 100;
-    k.walkSpeed = 2;
-    k.runSpeed = 4;
-    k.sightRange = 30;
-    k.fieldOfView = 100;
-    k.attackRange = 20;
-    k.fireRate = 2;
-    k.damage = 5;
-    k.nearRange = 5;
-    k.hitChanceNear = 0.9f;
-    k.hitChanceFar = 0.5f;
-    k.reactionTime = 0.5f;
-    k.gunItem = "Pickup_AK47";
-    return k;
+    return testing::testEnemyKind();
 }
 
 AITest::AITest() {

@@ -2,43 +2,20 @@
 
 #include <cmath>
 
-#include "engine/scalar.hpp"
 #include "engine/navigation/navigation_world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/scalar.hpp"
 #include "game/mission/chest_checker.hpp"
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
 #include "game/player/input_control.hpp"
+#include "game/player/mission_player.hpp"
 #include "game/player/smooth_mouse_look.hpp"
 #include "kits/ai/enemy_template.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
-#include "kits/shooter/weapon_inventory.hpp"
+#include "testing/test_enemy_kind.hpp"
 
 namespace salvo::aimtest {
-
-namespace {
-
-AIKindTuning kind(const std::string& gunItem) {
-    AIKindTuning k;
-    k.name = "Soldier";
-    k.health = 100;
-    k.walkSpeed = 2;
-    k.runSpeed = 4;
-    k.sightRange = 30;
-    k.fieldOfView = 100;
-    k.attackRange = 20;
-    k.fireRate = 2;
-    k.damage = 5;
-    k.nearRange = 5;
-    k.hitChanceNear = 0.9f;
-    k.hitChanceFar = 0.5f;
-    k.reactionTime = 0.5f;
-    k.gunItem = gunItem;
-    return k;
-}
-
-}  // namespace
 
 AimScene::AimScene() {
     engine().subsystem<PhysicsWorld>();
@@ -53,27 +30,20 @@ void AimScene::build(const std::function<void(Engine&)>& extra) {
         box->setSize({80, 1, 80});
         box->navigationStatic = true;
 
-        // As the mission scene puts the game's parts on the rig.
-        rig = buildPlayerRig(e);
-        input = rig.player->addComponent<InputControl>();
-        look = rig.cameraPivot->addComponent<SmoothMouseLook>();
-        for (Ref<WeaponBehavior> w : rig.weapons->getComponent<WeaponInventory>()->weapons)
-            if (w) w->hitMask = kShotMask;
-        aim = rig.camera->addComponent<AutoAimAssist>();
-        aim->mainCamera = rig.camera;
-        aim->smoothMouseLook = look;
-        aim->layerMask = kShotMask;
-        fire = e.createObject("AutoFire").addComponent<AutoFire>();
-        fire->rayCastPos = rig.camera;
-        fire->enemyMask = kShotMask;
+        MissionPlayer player = buildMissionPlayer(e);
+        rig = player.rig;
+        input = player.input;
+        look = player.look;
+        aim = player.aim;
+        fire = player.fire;
         if (extra) extra(e);
     });
     touch().setSource(nullptr);
 }
 
 Enemy AimScene::spawnEnemy(Vec3 at, const std::string& gunItem) {
-    Template t =
-        makeEnemyTemplate(kind(gunItem), [](SceneObject& chest) { chest.addComponent<ChestChecker>(); });
+    Template t = makeEnemyTemplate(testing::testEnemyKind("Soldier", gunItem),
+                                   [](SceneObject& chest) { chest.addComponent<ChestChecker>(); });
     Vec3 toPlayer = Vec3{0, 0, 0} - at;
     float yaw = std::atan2(toPlayer.x, toPlayer.z) * scalar::kRad2Deg;
     Enemy en;

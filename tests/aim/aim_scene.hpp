@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "game/player/detonation_state.hpp"
+#include "game/player/mission_player.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/ai/character_health.hpp"
 #include "kits/shooter/player_rig.hpp"
@@ -22,9 +23,6 @@ class InputControl;
 class SmoothMouseLook;
 
 namespace aimtest {
-
-// What the player's guns and automatic fire see: everything but the player.
-inline constexpr uint32_t kShotMask = kDefaultRaycastLayers & ~layerBit(kPlayerLayer);
 
 // A stand-in explosive: only the detonation state automatic fire reads.
 class TestExplosive : public Component, public DetonationState {

@@ -19,17 +19,13 @@
 #include "game/mission/game_manager.hpp"
 #include "game/mission/kit_seams.hpp"
 #include "game/mission/lower_plane_killer.hpp"
-#include "game/player/auto_aim_assist.hpp"
-#include "game/player/auto_fire.hpp"
-#include "game/player/input_control.hpp"
-#include "game/player/smooth_mouse_look.hpp"
+#include "game/player/mission_player.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/enemy_template.hpp"
 #include "kits/ai/spawn_point.hpp"
 #include "kits/ai/waypoint_area.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/thrown_grenade.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
@@ -38,9 +34,6 @@ namespace {
 
 // Layers the scene uses.
 constexpr int kSceneryLayer = 0;
-constexpr int kEnemyLayer = 9;
-// The player's guns and automatic fire see scenery, enemies and explosives, not the player.
-constexpr uint32_t kShotMask = kDefaultRaycastLayers & ~layerBit(kPlayerLayer);
 
 AIKindTuning tuningOf(const content::EnemyKind& k) {
     AIKindTuning t;
@@ -85,26 +78,6 @@ void buildGeometry(Engine& e, const content::SceneLayout& layout) {
     kc->setSize(layout.killVolume.size);
     kc->setTrigger(true);
     kill.addComponent<LowerPlaneKiller>();
-}
-
-// The game's parts of the player: input, look, aim assist and automatic fire.
-PlayerRigParts buildPlayer(Engine& e, const Template& grenade) {
-    PlayerRigParts rig = buildPlayerRig(e, defaultGuns(), grenade);
-    rig.player->addComponent<InputControl>();
-    auto* look = rig.cameraPivot->addComponent<SmoothMouseLook>();
-    for (Ref<WeaponBehavior> w : rig.weapons->getComponent<WeaponInventory>()->weapons)
-        if (w) w->hitMask = kShotMask;
-    auto* aim = rig.camera->addComponent<AutoAimAssist>();
-    aim->mainCamera = rig.camera;
-    aim->smoothMouseLook = look;
-    aim->layerMask = kShotMask;
-    SceneObject& af = e.createObject("AutoFire");
-    auto* fire = af.addComponent<AutoFire>();
-    fire->rayCastPos = rig.camera;
-    fire->enemyMask = kShotMask;
-    SceneObject& manager = e.createObject("AIPlayerManager");
-    manager.addComponent<AIPlayerManager>()->Player = rig.player;
-    return rig;
 }
 
 Template grenadeTemplate() {
@@ -199,7 +172,8 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     e.subsystem<NavigationWorld>().settings.agentRadius = 0.4f;
     e.subsystem<NavigationWorld>().settings.agentHeight = 1.8f;
     buildGeometry(e, *layout);
-    PlayerRigParts rig = buildPlayer(e, grenadeTemplate());
+    PlayerRigParts rig = buildMissionPlayer(e, grenadeTemplate()).rig;
+    e.createObject("AIPlayerManager").addComponent<AIPlayerManager>()->Player = rig.player;
 
     SceneObject& gmObj = e.createObject("GameManager");
     auto* gm = gmObj.addComponent<GameManager>();
