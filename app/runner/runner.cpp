@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "content/content.hpp"
-#include "content/scenes/mission_scene.hpp"
 #include "engine/engine.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "engine/ui/widgets.hpp"
@@ -17,6 +16,7 @@
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "runner/play_bot.hpp"
+#include "scenes/mission_scene.hpp"
 #include "services/local_analytics.hpp"
 #include "services/service_hub.hpp"
 

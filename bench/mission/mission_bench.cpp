@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "content/content.hpp"
-#include "content/scenes/mission_scene.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
+#include "scenes/mission_scene.hpp"
 #include "services/service_hub.hpp"
 
 using namespace salvo;
@@ -28,7 +28,8 @@ std::unique_ptr<Engine> bootedEngine() {
     auto e = std::make_unique<Engine>();
     e->subsystem<ServiceHub>();
     addMissionScenes(*e, contentSet());
-    e->scenes().add(0, "Boot", [](Engine& en) { en.createObject("PrefsManager").addComponent<PrefsManager>(); });
+    e->scenes().add(0, "Boot",
+                    [](Engine& en) { en.createObject("PrefsManager").addComponent<PrefsManager>(); });
     e->loadScene(0);
     e->step();
     return e;

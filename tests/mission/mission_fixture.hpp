@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/content.hpp"
-#include "content/scenes/mission_scene.hpp"
 #include "game/mission/game_manager.hpp"
+#include "scenes/mission_scene.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo::testing {

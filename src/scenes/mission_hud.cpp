@@ -1,4 +1,4 @@
-#include "content/scenes/mission_hud.hpp"
+#include "scenes/mission_hud.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "content/scenes/train.hpp"
+#include "scenes/train.hpp"
 
 #include "engine/engine.hpp"
 

@@ -1,4 +1,4 @@
-#include "content/scenes/cut_scene_timeline.hpp"
+#include "scenes/cut_scene_timeline.hpp"
 
 #include "engine/engine.hpp"
 #include "game/mission/game_manager.hpp"

@@ -1,10 +1,7 @@
-#include "content/scenes/mission_scene.hpp"
+#include "scenes/mission_scene.hpp"
 
 #include <string>
 
-#include "content/scenes/cut_scene_timeline.hpp"
-#include "content/scenes/mission_hud.hpp"
-#include "content/scenes/train.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -27,6 +24,9 @@
 #include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
+#include "scenes/cut_scene_timeline.hpp"
+#include "scenes/mission_hud.hpp"
+#include "scenes/train.hpp"
 
 namespace salvo {
 
