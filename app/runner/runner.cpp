@@ -13,6 +13,8 @@
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/mission/level.hpp"
+#include "game/progress/missions.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "runner/play_bot.hpp"
@@ -30,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 // The boot scene brings the services up, as the splash scene does in the game; the analytics
 // dependency check answers within this much game time.
 constexpr double kBootSeconds = 0.5;
-constexpr int kAllPassed = 46;
 // Skill gained per failed try of the same mission.
 constexpr float kPracticeStep = 0.05f;
 
@@ -100,12 +101,12 @@ void Run::onScene(int index, const std::string& name) {
     // A failed mission left through a watched video counts as skipped.
     if (inMission_ && ended_ && skipPressed_) finish("skipped");
     inMission_ = false;
-    if (index < kDustScene || index > kSubwayScene) return;
+    if (!isEnvironmentScene(index)) return;
     inMission_ = true;
     ended_ = false;
     skipPressed_ = false;
     current_ = MissionResult{};
-    current_.mission = engine_->prefs().getInt("CurrentLevel");
+    current_.mission = engine_->prefs().getInt(pref_keys::CurrentLevel);
     current_.scene = name;
     missionStart_ = engine_->time().time();
     missionStartFrame_ = engine_->time().frameCount();
@@ -180,7 +181,7 @@ void Run::progress(bool force) {
     lastBar_ = now;
     int done, of;
     if (o_.campaign) {
-        done = std::max(0, engine_->prefs().getInt("PassedLevels") - 1);
+        done = std::max(0, engine_->prefs().getInt(pref_keys::PassedLevels) - 1);
         of = kMissionCount;
     } else {
         done = static_cast<int>(sum_.missions.size());
@@ -198,7 +199,8 @@ void Run::progress(bool force) {
 }
 
 bool Run::targetReached() const {
-    if (o_.campaign) return engine_->prefs().getInt("PassedLevels") >= kAllPassed && !(inMission_ && ended_);
+    if (o_.campaign)
+        return engine_->prefs().getInt(pref_keys::PassedLevels) >= kAllPassed && !(inMission_ && ended_);
     return static_cast<int>(sum_.missions.size()) >= o_.missions;
 }
 
@@ -233,7 +235,7 @@ RunSummary Run::go() {
         });
     e.sceneLoaded.add([this](int index, const std::string& name) { onScene(index, name); });
     addMissionScenes(e, content);
-    e.scenes().add(0, "Boot", [](Engine& en) {
+    e.scenes().add(kSplashScene, "Boot", [](Engine& en) {
         en.createObject("PrefsManager").addComponent<PrefsManager>();
         AdsManager::Instance();
     });
@@ -242,28 +244,29 @@ RunSummary Run::go() {
 
     startTime_ = e.time().time();
     startFrame_ = e.time().frameCount();
-    e.loadScene(0);
+    e.loadScene(kSplashScene);
     while (e.time().time() - startTime_ < kBootSeconds) e.step();
 
     PrefStore& p = e.prefs();
     bool play = o_.campaign ? true : o_.missions > 0;
     if (play && o_.level) {
         int n = *o_.level;
-        int passed = p.getInt("PassedLevels");
-        if (n < 1 || n > kMissionCount)
-            sum_.error = "there is no mission " + std::to_string(n) + " (missions are 1 to 45)";
+        int passed = p.getInt(pref_keys::PassedLevels);
+        if (!isMission(n))
+            sum_.error = "there is no mission " + std::to_string(n) + " (missions are 1 to " +
+                         std::to_string(kMissionCount) + ")";
         else if (n > passed)
             sum_.error = "mission " + std::to_string(n) + " is not reached yet (missions 1 to " +
                          std::to_string(std::min(passed, kMissionCount)) + " are)";
         else
-            p.setInt("CurrentLevel", n);
+            p.setInt(pref_keys::CurrentLevel, n);
     }
     if (play && sum_.error.empty()) {
-        int n = p.getInt("CurrentLevel");
-        if (n < 1 || n > kMissionCount)
+        int n = p.getInt(pref_keys::CurrentLevel);
+        if (!isMission(n))
             sum_.error = "the stored \"CurrentLevel\" " + std::to_string(n) +
                          " is not a mission; pick one with --level N";
-        else if (o_.campaign && p.getInt("PassedLevels") >= kAllPassed)
+        else if (o_.campaign && p.getInt(pref_keys::PassedLevels) >= kAllPassed)
             play = false;  // nothing left to complete
         else
             e.loadScene(missionSceneIndex(n));
@@ -312,9 +315,9 @@ RunSummary Run::go() {
     p.commit();
     sum_.gameTime = rounded(e.time().time() - startTime_);
     sum_.frames = e.time().frameCount() - startFrame_;
-    sum_.totalCoins = p.getInt("TotalCoins");
-    sum_.passedLevels = p.getInt("PassedLevels");
-    sum_.currentLevel = p.getInt("CurrentLevel");
+    sum_.totalCoins = p.getInt(pref_keys::TotalCoins);
+    sum_.passedLevels = p.getInt(pref_keys::PassedLevels);
+    sum_.currentLevel = p.getInt(pref_keys::CurrentLevel);
     sum_.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart_).count();
     events_.close();
     return sum_;
@@ -330,10 +333,10 @@ RunSummary runPlay(const RunOptions& options) {
     std::fprintf(
         out,
         "played %zu missions: %d completed, %d failed, %d skipped; %d coins earned (%d in store), %d "
-        "headshots; mission %d of 45 reached; %.1f s game time, %ld frames, %.1f s wall time, %.0f "
+        "headshots; mission %d of %d reached; %.1f s game time, %ld frames, %.1f s wall time, %.0f "
         "frames/s\n",
         s.missions.size(), s.completed, s.failed, s.skipped, s.coins, s.totalCoins, s.headshots,
-        std::min(s.passedLevels, kMissionCount), s.gameTime, s.frames, s.wallSeconds, fps);
+        std::min(s.passedLevels, kMissionCount), kMissionCount, s.gameTime, s.frames, s.wallSeconds, fps);
     if (!s.error.empty()) std::fprintf(options.err, "salvo: play: %s\n", s.error.c_str());
     std::fflush(out);
     return s;

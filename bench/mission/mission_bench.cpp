@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/mission/game_manager.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "scenes/mission_scene.hpp"
@@ -28,9 +29,9 @@ std::unique_ptr<Engine> bootedEngine() {
     auto e = std::make_unique<Engine>();
     e->subsystem<ServiceHub>();
     addMissionScenes(*e, contentSet());
-    e->scenes().add(0, "Boot",
+    e->scenes().add(kSplashScene, "Boot",
                     [](Engine& en) { en.createObject("PrefsManager").addComponent<PrefsManager>(); });
-    e->loadScene(0);
+    e->loadScene(kSplashScene);
     e->step();
     return e;
 }
@@ -41,19 +42,24 @@ std::unique_ptr<Engine> bootedEngine() {
 static void BM_LoadEnvironmentScene(benchmark::State& state) {
     int index = static_cast<int>(state.range(0));
     auto e = bootedEngine();
-    e->prefs().setInt("CurrentLevel", index - 1 + 3 * 10);  // a mission of that scene
+    e->prefs().setInt(pref_keys::CurrentLevel,
+                      index - kDustScene + 1 + kEnvironmentScenes * 10);  // a mission of that scene
     for (auto _ : state) {
         e->loadScene(index);
         e->step();
     }
 }
-BENCHMARK(BM_LoadEnvironmentScene)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadEnvironmentScene)
+    ->Arg(kDustScene)
+    ->Arg(kSnowScene)
+    ->Arg(kSubwayScene)
+    ->Unit(benchmark::kMillisecond);
 
 // One frame of the last mission with its enemies all alive and fighting.
 static void BM_MissionFrameAtMostEnemies(benchmark::State& state) {
     auto e = bootedEngine();
-    e->prefs().setInt("CurrentLevel", 45);
-    e->loadScene(missionSceneIndex(45));
+    e->prefs().setInt(pref_keys::CurrentLevel, kMissionCount);
+    e->loadScene(missionSceneIndex(kMissionCount));
     e->runSeconds(3.0);
     state.counters["enemies"] = static_cast<double>(e->findAll<AIMotor>().size());
     for (auto _ : state) e->step();

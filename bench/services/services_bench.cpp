@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "services/service_hub.hpp"
 
@@ -54,7 +55,7 @@ void menuFrameWithAdsCycling(benchmark::State& state) {
         ads->LogEvent("MainMenu");
         engine.step();
     }
-    state.counters["coins"] = engine.prefs().getInt("TotalCoins");
+    state.counters["coins"] = engine.prefs().getInt(pref_keys::TotalCoins);
 }
 BENCHMARK(menuFrameWithAdsCycling);
 

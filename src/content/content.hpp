@@ -6,14 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "content/result.hpp"
 #include "content/records.hpp"
+#include "content/result.hpp"
+#include "game/progress/missions.hpp"
 
 namespace salvo::content {
 
-inline constexpr int kMissionCount = 45;
-inline constexpr int kFirstSceneIndex = 2;  // "Dust"; then "Snow", "Subway"
-inline constexpr int kSceneCount = 3;
 // Spawn points, waypoints and start poses keep this much room from walls and boxes.
 inline constexpr float kPointClearance = 1.0f;
 
@@ -21,8 +19,6 @@ inline constexpr float kPointClearance = 1.0f;
 int missionScene(int n);
 // The 15 missions of a scene, ascending; empty for anything but an environment scene.
 std::vector<int> scenesMissions(int buildIndex);
-// "Dust", "Snow", "Subway"; empty for other build indices.
-std::string_view sceneName(int buildIndex);
 // 1..45 for "Level1".."Level45" (no leading zeros); 0 otherwise.
 int missionNumber(std::string_view levelName);
 

@@ -17,28 +17,14 @@ std::string LoadError::text() const {
 }
 
 int missionScene(int n) {
-    if (n < 1 || n > kMissionCount) return -1;
-    return kFirstSceneIndex + (n - 1) % kSceneCount;
+    return isMission(n) ? missionSceneIndex(n) : -1;
 }
 
 std::vector<int> scenesMissions(int buildIndex) {
     std::vector<int> out;
-    if (buildIndex < kFirstSceneIndex || buildIndex >= kFirstSceneIndex + kSceneCount) return out;
-    for (int n = buildIndex - kFirstSceneIndex + 1; n <= kMissionCount; n += kSceneCount) out.push_back(n);
+    if (!isEnvironmentScene(buildIndex)) return out;
+    for (int n = buildIndex - kDustScene + 1; n <= kMissionCount; n += kEnvironmentScenes) out.push_back(n);
     return out;
-}
-
-std::string_view sceneName(int buildIndex) {
-    switch (buildIndex) {
-        case 2:
-            return "Dust";
-        case 3:
-            return "Snow";
-        case 4:
-            return "Subway";
-        default:
-            return {};
-    }
 }
 
 int missionNumber(std::string_view levelName) {

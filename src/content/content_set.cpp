@@ -40,11 +40,11 @@ Loaded<ContentSet> loadContentSet(const std::filesystem::path& root) {
         auto layout = loadSceneLayout(file, root);
         if (!layout) return layout.error();
         // The files are fixed per scene, so a layout claiming another scene's index is a copy-paste slip.
-        int expected = kFirstSceneIndex + static_cast<int>(set.scenes.size());
+        int expected = kDustScene + static_cast<int>(set.scenes.size());
         if (layout.value().buildIndex != expected)
             return LoadError{file, "scene '" + layout.value().name + "'", "buildIndex",
                              "this file holds the scene of build index " + std::to_string(expected) + " ('" +
-                                 std::string(sceneName(expected)) + "')"};
+                                 std::string(environmentSceneName(expected)) + "')"};
         set.scenes.push_back(std::move(layout.value()));
     }
     auto missions = loadMissions("missions.json", set.kinds, set.scenes, root);

@@ -58,7 +58,7 @@ MissionSpec readMission(const Node& n, int number, const std::vector<EnemyKind>&
     m.number = number;
     m.levelName = "Level" + std::to_string(number);
     m.buildIndex = missionScene(number);
-    std::string sceneNameText(sceneName(m.buildIndex));
+    std::string sceneNameText(environmentSceneName(m.buildIndex));
     if (auto scene = n.optionalField("scene")) {
         std::string named = scene->text();
         if (named != sceneNameText)

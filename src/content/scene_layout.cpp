@@ -114,10 +114,10 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
     SceneLayout s;
     s.file = file;
     s.name = top.field("name").text();
-    s.buildIndex = top.field("buildIndex").integer(kFirstSceneIndex, kFirstSceneIndex + kSceneCount - 1);
-    if (sceneName(s.buildIndex) != s.name)
+    s.buildIndex = top.field("buildIndex").integer(kDustScene, kSubwayScene);
+    if (environmentSceneName(s.buildIndex) != s.name)
         top.field("name").fail("build index " + std::to_string(s.buildIndex) + " is the scene '" +
-                               std::string(sceneName(s.buildIndex)) + "', not '" + s.name + "'");
+                               std::string(environmentSceneName(s.buildIndex)) + "', not '" + s.name + "'");
 
     Node ground = top.field("ground");
     ground.expectObject({"size", "y", "thickness", "material"});

@@ -251,7 +251,7 @@ void addMissionScenes(Engine& engine, std::shared_ptr<const content::ContentSet>
     installKitSeams();
     for (int index : {kDustScene, kSnowScene, kSubwayScene}) {
         const content::SceneLayout* layout = content->scene(index);
-        std::string name = layout ? layout->name : std::string(content::sceneName(index));
+        std::string name = layout ? layout->name : std::string(environmentSceneName(index));
         engine.scenes().add(index, name,
                             [content, index](Engine& e) { buildMissionScene(e, *content, index); });
     }

@@ -42,10 +42,10 @@ TEST(MissionScenes, MissionNumbersMapToTheirScenes) {
                          {46, -1},
                          {-3, -1}})
         EXPECT_EQ(missionScene(n), bi) << n;
-    EXPECT_EQ(sceneName(2), "Dust");
-    EXPECT_EQ(sceneName(3), "Snow");
-    EXPECT_EQ(sceneName(4), "Subway");
-    EXPECT_EQ(sceneName(1), "");
+    EXPECT_EQ(environmentSceneName(2), "Dust");
+    EXPECT_EQ(environmentSceneName(3), "Snow");
+    EXPECT_EQ(environmentSceneName(4), "Subway");
+    EXPECT_EQ(environmentSceneName(1), "");
 
     std::set<int> all;
     for (int bi = 2; bi <= 4; ++bi) {
@@ -80,7 +80,7 @@ TEST(RealContent, LoadsWholeWithEveryMissionReachableInItsScene) {
     for (int bi = 2; bi <= 4; ++bi) {
         const SceneLayout* scene = c.scene(bi);
         ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(scene->name, sceneName(bi));
+        EXPECT_EQ(scene->name, environmentSceneName(bi));
         auto records = c.missionsOf(bi);
         ASSERT_EQ(records.size(), 15u) << scene->name;
         for (int n : scenesMissions(bi)) {
@@ -91,7 +91,7 @@ TEST(RealContent, LoadsWholeWithEveryMissionReachableInItsScene) {
             EXPECT_EQ(hits, 1) << wanted << " in " << scene->name;
         }
     }
-    for (int n = 1; n <= 45; ++n) {
+    for (int n = 1; n <= kMissionCount; ++n) {
         const MissionSpec* m = c.mission(n);
         ASSERT_NE(m, nullptr) << n;
         EXPECT_EQ(m->levelName, "Level" + std::to_string(n));

@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "game/mission/bullet_cam.hpp"
 #include "game/player/input_control.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/player_controller.hpp"
@@ -57,19 +58,19 @@ TEST_F(MissionEnd, KillsBringReplacementsUntilTheTotalThenTheKillShotEndsOnTheCo
     engine().runSeconds(0.6);
     EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
     EXPECT_NEAR(g.guiCamera->getComponent<Camera>()->fieldOfView(), 30.0f, 0.01f);
-    int coinsBefore = engine().prefs().getInt("TotalCoins");
+    int coinsBefore = engine().prefs().getInt(pref_keys::TotalCoins);
     engine().runSeconds(3.0);
     ASSERT_TRUE(g.levelComplete->activeSelf());
     int reward = 3 * 100 + total * 50;
     EXPECT_EQ(g.completeTotalCoins->text, std::to_string(reward));
-    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), coinsBefore + reward);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), coinsBefore + reward);
     for (auto& s : g.completeStars) EXPECT_TRUE(s->activeSelf());
-    EXPECT_EQ(engine().prefs().getInt("PassedLevels"), 8);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::PassedLevels), 8);
     EXPECT_EQ(events("LevelPassed7"), 1);
     EXPECT_FALSE(g.uiCnavas->activeSelf());
     // Next: mission 8 in "Snow", through the loading screen.
     g.levelComplete->findChild("NextButton")->getComponent<Button>()->press();
-    EXPECT_EQ(engine().prefs().getInt("CurrentLevel"), 8);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::CurrentLevel), 8);
     EXPECT_TRUE(g.loadingImage->activeSelf());
     engine().runSeconds(2.2);
     EXPECT_EQ(engine().activeSceneName(), "Snow");
@@ -82,24 +83,24 @@ TEST_F(MissionEnd, ThePlayersDeathEndsOnTheFailedScreenWithItsRewardAndStars) {
     GameManager& g = gm();
     int kills = g.tempEnemies;
     g.toalHeadShots = 1;
-    int coinsBefore = engine().prefs().getInt("TotalCoins");
+    int coinsBefore = engine().prefs().getInt(pref_keys::TotalCoins);
     player()->ApplyDamage(1000);
     EXPECT_TRUE(g.failed);
     EXPECT_FALSE(g.gamePlayPanel->activeSelf());
     EXPECT_FALSE(InputControl::instance->fireHold);
     engine().runSeconds(2.4);
     ASSERT_TRUE(g.levelFailed->activeSelf());
-    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), coinsBefore + 100 + kills * 50);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), coinsBefore + 100 + kills * 50);
     EXPECT_TRUE(g.failStars[0]->activeSelf());
     EXPECT_TRUE(g.failStars[1]->activeSelf()) << "a headshot earns the second star";
     EXPECT_FALSE(g.failStars[2]->activeSelf());
     EXPECT_EQ(events("LevelFailed12"), 1);
-    EXPECT_EQ(engine().prefs().getInt("PassedLevels"), 12) << "a failure unlocks nothing";
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::PassedLevels), 12) << "a failure unlocks nothing";
     EXPECT_TRUE(g.aiSpawnedList.empty() || livingEnemies() == 0);
     g.levelFailed->findChild("RestartButton")->getComponent<Button>()->press();
     engine().runSeconds(2.2);
     EXPECT_EQ(engine().activeSceneName(), "Subway");
-    EXPECT_EQ(engine().prefs().getInt("CurrentLevel"), 12);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::CurrentLevel), 12);
 }
 
 TEST_F(MissionEnd, RestartFromPauseHidesEnemiesRestoresTimeAndShowsNoInterstitial) {
@@ -143,7 +144,8 @@ TEST_F(MissionEnd, QuickTogglesGrenadesAndReloadIndicator) {
     GameManager& g = gm();
     g.ToggleAutoFire();  // from the stored "on"
     for (auto& b : g.fireButton) EXPECT_TRUE(b->activeSelf());
-    EXPECT_EQ(engine().prefs().getInt("AutoShoot"), 1) << "the quick toggle leaves the stored setting";
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::AutoShoot), 1)
+        << "the quick toggle leaves the stored setting";
     for (int i = 0; i < 4; ++i) g.GrenadButtonPressed();
     EXPECT_EQ(g.grenadeText->text, "0");
     auto* grenade = g.grenadeButton->getComponent<TouchButton>();
@@ -173,8 +175,8 @@ TEST_F(MissionEnd, RewardedSkipAndTheLastMission) {
         startMission(c.mission, c.passed);
         engine().runSeconds(0.5);
         gm().RewardedVideoCompleted();
-        EXPECT_EQ(engine().prefs().getInt("PassedLevels"), c.passedAfter);
-        EXPECT_EQ(engine().prefs().getInt("CurrentLevel"), c.currentAfter);
+        EXPECT_EQ(engine().prefs().getInt(pref_keys::PassedLevels), c.passedAfter);
+        EXPECT_EQ(engine().prefs().getInt(pref_keys::CurrentLevel), c.currentAfter);
         engine().runSeconds(2.2);
         EXPECT_EQ(engine().activeSceneName(), c.scene);
     }

@@ -1,5 +1,6 @@
 #include "mission_fixture.hpp"
 
+#include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
@@ -16,17 +17,17 @@ void MissionTest::SetUp() {
     engine().subsystem<ServiceHub>();
     addMissionScenes(engine(), content_);
     // The services come up in a boot scene, as the splash scene brings them up in the game.
-    engine().scenes().add(0, "Boot", [](Engine& e) {
+    engine().scenes().add(kSplashScene, "Boot", [](Engine& e) {
         e.createObject("PrefsManager").addComponent<PrefsManager>();
         AdsManager::Instance();
     });
-    engine().loadScene(0);
+    engine().loadScene(kSplashScene);
     engine().runSeconds(0.5);
 }
 
 void MissionTest::startMission(int mission, int passed) {
-    engine().prefs().setInt("CurrentLevel", mission);
-    if (passed >= 0) engine().prefs().setInt("PassedLevels", passed);
+    engine().prefs().setInt(pref_keys::CurrentLevel, mission);
+    if (passed >= 0) engine().prefs().setInt(pref_keys::PassedLevels, passed);
     engine().loadScene(missionSceneIndex(mission));
 }
 

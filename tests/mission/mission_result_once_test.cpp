@@ -1,6 +1,7 @@
 // A player's death during the kill shot ends on the complete screen once: one reward, one unlock.
 #include <algorithm>
 
+#include "game/progress/pref_keys.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "mission_fixture.hpp"
 #include "services/local_analytics.hpp"
@@ -22,7 +23,7 @@ TEST_F(MissionResultOnce, DeathDuringTheKillShotDoesNotCompleteTheMissionTwice) 
             engine().runSeconds(0.25);
         }
         ASSERT_TRUE(g.completed) << delay;
-        int coinsBefore = engine().prefs().getInt("TotalCoins");
+        int coinsBefore = engine().prefs().getInt(pref_keys::TotalCoins);
         engine().runSeconds(delay);
         if (!g.levelComplete->activeSelf())
             g.playerObj->getComponent<PlayerController>()->ApplyDamage(1000.0f);
@@ -30,8 +31,8 @@ TEST_F(MissionResultOnce, DeathDuringTheKillShotDoesNotCompleteTheMissionTwice) 
         ASSERT_TRUE(g.levelComplete->activeSelf()) << delay;
         int reward = g.toalHeadShots * 100 + g.tempEnemies * 50;
         engine().runSeconds(4.0);
-        EXPECT_EQ(engine().prefs().getInt("TotalCoins"), coinsBefore + reward) << delay;
-        EXPECT_EQ(engine().prefs().getInt("PassedLevels"), 8) << delay;
+        EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), coinsBefore + reward) << delay;
+        EXPECT_EQ(engine().prefs().getInt(pref_keys::PassedLevels), 8) << delay;
         auto e = analyticsEvents();
         EXPECT_EQ(std::count(e.begin(), e.end(), "LevelPassed7"), 1) << delay;
         EXPECT_FALSE(g.levelFailed->activeSelf()) << delay;

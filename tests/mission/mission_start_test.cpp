@@ -3,6 +3,7 @@
 
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "mission_fixture.hpp"
 
@@ -38,8 +39,8 @@ TEST_F(MissionStart, MissionAboveThreeBeginsAtOnceAndSpawnsAfterTheFirstFramePlu
 }
 
 TEST_F(MissionStart, StoredSettingsOffShowTheFireButtons) {
-    engine().prefs().setInt("AutoShoot", 0);
-    engine().prefs().setInt("AutoAim", 1);
+    engine().prefs().setInt(pref_keys::AutoShoot, 0);
+    engine().prefs().setInt(pref_keys::AutoAim, 1);
     startMission(6);
     engine().step();
     EXPECT_FALSE(AutoFire::instance->isautoFire);
@@ -80,8 +81,8 @@ TEST_F(MissionStart, EveryRecordLoadsInItsScene) {
 }
 
 TEST_F(MissionStart, MissionWithoutARecordGoesBackToTheMenu) {
-    engine().scenes().add(kMenuScene, "MainMenu", [](Engine&) {});
-    startMission(46);
+    engine().scenes().add(kMenuScene, std::string(kMenuSceneName), [](Engine&) {});
+    startMission(kMissionCount + 1);
     EXPECT_TRUE(log_->contains("has no record \"Level46\""));
     engine().runSeconds(2.2);
     EXPECT_EQ(engine().activeSceneName(), "MainMenu");

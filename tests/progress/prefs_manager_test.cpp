@@ -1,5 +1,6 @@
 // The first-run step, the gun locks and the typed accessors, on a real scene.
 #include "game/progress/prefs_manager.hpp"
+#include "game/progress/pref_keys.hpp"
 
 #include "testing/engine_fixture.hpp"
 
@@ -18,42 +19,43 @@ class FirstRun : public testing::EngineTest {
 TEST_F(FirstRun, CleanStoreGetsEveryFirstRunValue) {
     startStore();
     struct Expect {
-        const char* key;
+        std::string key;
         int value;
     };
-    for (auto [key, value] : {Expect{"FirstTime", 1},
-                              {"TotalLevels", 45},
-                              {"PassedLevels", 1},
-                              {"CurrentLevel", 1},
-                              {"TotalCoins", 1000},
-                              {"TotalGuns", 21},
-                              {"SelectedGun", 1},
-                              {"Sound", 1},
-                              {"Music", 1},
-                              {"AutoShoot", 1},
-                              {"AutoAim", 1},
-                              {"Gun0", 1},
-                              {"Gun1", 1}}) {
+    for (auto [key, value] : {Expect{pref_keys::FirstTime, 1},
+                              {pref_keys::TotalLevels, 45},
+                              {pref_keys::PassedLevels, 1},
+                              {pref_keys::CurrentLevel, 1},
+                              {pref_keys::TotalCoins, 1000},
+                              {pref_keys::TotalGuns, 21},
+                              {pref_keys::SelectedGun, 1},
+                              {pref_keys::Sound, 1},
+                              {pref_keys::Music, 1},
+                              {pref_keys::AutoShoot, 1},
+                              {pref_keys::AutoAim, 1},
+                              {pref_keys::Gun(0), 1},
+                              {pref_keys::Gun(1), 1}}) {
         EXPECT_EQ(prefs().getInt(key, -1), value) << key;
     }
-    EXPECT_FLOAT_EQ(prefs().getFloat("Sensitivity", -1), 0.3f);
-    for (int i = 2; i <= 20; ++i) EXPECT_EQ(prefs().getInt("Gun" + std::to_string(i), -1), 0) << i;
-    EXPECT_FALSE(prefs().hasKey("Gun21"));
-    EXPECT_FALSE(prefs().hasKey("LastSelectedGun"));
-    EXPECT_FALSE(prefs().hasKey("PrivacyPolicy"));
-    EXPECT_EQ(prefs().getInt("LastSelectedGun", 1), 1);
-    EXPECT_EQ(prefs().getInt("PrivacyPolicy", 0), 0);
+    EXPECT_FLOAT_EQ(prefs().getFloat(pref_keys::Sensitivity, -1), 0.3f);
+    for (int i = 2; i <= 20; ++i) EXPECT_EQ(prefs().getInt(pref_keys::Gun(i), -1), 0) << i;
+    EXPECT_FALSE(prefs().hasKey(pref_keys::Gun(21)));
+    EXPECT_FALSE(prefs().hasKey(pref_keys::LastSelectedGun));
+    EXPECT_FALSE(prefs().hasKey(pref_keys::PrivacyPolicy));
+    EXPECT_EQ(prefs().getInt(pref_keys::LastSelectedGun, 1), 1);
+    EXPECT_EQ(prefs().getInt(pref_keys::PrivacyPolicy, 0), 0);
 }
 
 TEST_F(FirstRun, SecondStartOnlyRewritesTotalLevels) {
-    prefs().setInt("FirstTime", 1);
-    prefs().setInt("TotalCoins", 4321);
-    prefs().setInt("TotalLevels", 12);
+    prefs().setInt(pref_keys::FirstTime, 1);
+    prefs().setInt(pref_keys::TotalCoins, 4321);
+    prefs().setInt(pref_keys::TotalLevels, 12);
     startStore();
-    EXPECT_EQ(prefs().getInt("TotalLevels"), 45);
-    EXPECT_EQ(prefs().getInt("TotalCoins"), 4321);
-    EXPECT_FALSE(prefs().hasKey("PassedLevels")) << "a cleared key is not restored once FirstTime is set";
-    EXPECT_EQ(prefs().getInt("PassedLevels"), 0);
+    EXPECT_EQ(prefs().getInt(pref_keys::TotalLevels), 45);
+    EXPECT_EQ(prefs().getInt(pref_keys::TotalCoins), 4321);
+    EXPECT_FALSE(prefs().hasKey(pref_keys::PassedLevels))
+        << "a cleared key is not restored once FirstTime is set";
+    EXPECT_EQ(prefs().getInt(pref_keys::PassedLevels), 0);
 }
 
 TEST_F(FirstRun, LockAllGunsReadsTotalGunsAfresh) {
@@ -63,16 +65,16 @@ TEST_F(FirstRun, LockAllGunsReadsTotalGunsAfresh) {
     };
     for (auto [total, last] : {Case{21, 20}, Case{3, 2}, Case{2, -1}, Case{0, -1}}) {
         Engine e;
-        e.prefs().setInt("TotalGuns", total);
+        e.prefs().setInt(pref_keys::TotalGuns, total);
         auto* pm = e.createObject("p").addComponent<PrefsManager>();
         pm->LockAllGuns();
-        EXPECT_EQ(e.prefs().getInt("Gun0"), 1);
-        EXPECT_EQ(e.prefs().getInt("Gun1"), 1);
-        EXPECT_EQ(e.prefs().hasKey("Gun2"), last >= 2) << total;
+        EXPECT_EQ(e.prefs().getInt(pref_keys::Gun(0)), 1);
+        EXPECT_EQ(e.prefs().getInt(pref_keys::Gun(1)), 1);
+        EXPECT_EQ(e.prefs().hasKey(pref_keys::Gun(2)), last >= 2) << total;
         if (last >= 2) {
-            EXPECT_TRUE(e.prefs().hasKey("Gun" + std::to_string(last)));
+            EXPECT_TRUE(e.prefs().hasKey(pref_keys::Gun(last)));
         }
-        EXPECT_FALSE(e.prefs().hasKey("Gun" + std::to_string(std::max(2, last + 1))));
+        EXPECT_FALSE(e.prefs().hasKey(pref_keys::Gun(std::max(2, last + 1))));
     }
 }
 
@@ -86,10 +88,10 @@ TEST_F(FirstRun, TypedAccessorsUseTheirOwnKeysAndFallbacks) {
     PrefsManager::setPlayerCash(250);
     EXPECT_EQ(PrefsManager::PlayerCashTotal(), 500);
     PrefsManager::setCurrentSensitivityLevel(0.9f);
-    EXPECT_FLOAT_EQ(prefs().getFloat("sensitivity"), 0.9f);
-    EXPECT_FALSE(prefs().hasKey("Sensitivity")) << "lower-case key is a different key";
+    EXPECT_FLOAT_EQ(prefs().getFloat(pref_keys::sensitivity), 0.9f);
+    EXPECT_FALSE(prefs().hasKey(pref_keys::Sensitivity)) << "lower-case key is a different key";
     PrefsManager::setCurrent(7);
-    EXPECT_EQ(prefs().getInt("CurrentLevel"), 7);
+    EXPECT_EQ(prefs().getInt(pref_keys::CurrentLevel), 7);
 }
 
 }  // namespace

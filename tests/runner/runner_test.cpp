@@ -11,6 +11,7 @@
 
 #include "engine/prefs.hpp"
 #include "engine/sqlite_prefs.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "runner/runner.hpp"
 
 namespace salvo::runner {
@@ -89,7 +90,7 @@ TEST_F(RunnerTest, SameStoreSeedAndFlagsGiveTheSameEventFile) {
 
 TEST_F(RunnerTest, DefaultSkillCompletesAMissionAndTheStoreHoldsTheProgress) {
     RunOptions o = options("pass");
-    seedStore(o.storePath, {{"PassedLevels", 4}});
+    seedStore(o.storePath, {{pref_keys::PassedLevels, 4}});
     o.level = 4;
     RunSummary s = runPlay(o);
     ASSERT_TRUE(s.error.empty()) << s.error;
@@ -102,9 +103,9 @@ TEST_F(RunnerTest, DefaultSkillCompletesAMissionAndTheStoreHoldsTheProgress) {
     EXPECT_GT(r.health, 0);
     // The store is the game's: coins on top of the first-run 1000, the next mission unlocked and
     // chosen by the Next button.
-    EXPECT_EQ(storedInt(o.storePath, "TotalCoins"), 1000 + r.coins);
-    EXPECT_EQ(storedInt(o.storePath, "PassedLevels"), 5);
-    EXPECT_EQ(storedInt(o.storePath, "CurrentLevel"), 5);
+    EXPECT_EQ(storedInt(o.storePath, pref_keys::TotalCoins), 1000 + r.coins);
+    EXPECT_EQ(storedInt(o.storePath, pref_keys::PassedLevels), 5);
+    EXPECT_EQ(storedInt(o.storePath, pref_keys::CurrentLevel), 5);
 
     std::string events = readFile(o.eventsPath);
     auto at = [&](const std::string& s) { return events.find(s); };
@@ -120,7 +121,7 @@ TEST_F(RunnerTest, DefaultSkillCompletesAMissionAndTheStoreHoldsTheProgress) {
 
 TEST_F(RunnerTest, LowSkillFailsALateMission) {
     RunOptions o = options("fail");
-    seedStore(o.storePath, {{"PassedLevels", 30}});
+    seedStore(o.storePath, {{pref_keys::PassedLevels, 30}});
     o.level = 30;
     std::string err;
     o.skill = *Skill::parse("low", err);
@@ -133,14 +134,14 @@ TEST_F(RunnerTest, LowSkillFailsALateMission) {
     EXPECT_NE(events.find("\"name\":\"LevelFailed30\""), std::string::npos);
     EXPECT_EQ(events.find("LevelPassed"), std::string::npos);
     // Restart keeps the mission; nothing is unlocked.
-    EXPECT_EQ(storedInt(o.storePath, "CurrentLevel"), 30);
-    EXPECT_EQ(storedInt(o.storePath, "PassedLevels"), 30);
-    EXPECT_EQ(storedInt(o.storePath, "TotalCoins"), 1000 + s.missions[0].coins);
+    EXPECT_EQ(storedInt(o.storePath, pref_keys::CurrentLevel), 30);
+    EXPECT_EQ(storedInt(o.storePath, pref_keys::PassedLevels), 30);
+    EXPECT_EQ(storedInt(o.storePath, pref_keys::TotalCoins), 1000 + s.missions[0].coins);
 }
 
 TEST_F(RunnerTest, WithoutAutomaticFireTheBotPressesTheFireButton) {
     RunOptions o = options("manual");
-    seedStore(o.storePath, {{"PassedLevels", 5}, {"AutoShoot", 0}});
+    seedStore(o.storePath, {{pref_keys::PassedLevels, 5}, {pref_keys::AutoShoot, 0}});
     o.level = 5;
     RunSummary s = runPlay(o);
     ASSERT_TRUE(s.error.empty()) << s.error;
@@ -155,14 +156,14 @@ TEST_F(RunnerTest, RefusesAMissionNotReachedAndBootsOnlyWithZeroMissions) {
     RunSummary s = runPlay(o);
     EXPECT_EQ(s.error, "mission 9 is not reached yet (missions 1 to 1 are)");
     EXPECT_TRUE(s.missions.empty());
-    EXPECT_EQ(storedInt(o.storePath, "CurrentLevel"), 1) << "the refused level is not written";
+    EXPECT_EQ(storedInt(o.storePath, pref_keys::CurrentLevel), 1) << "the refused level is not written";
 
     RunOptions boot = options("boot");
     boot.missions = 0;
     s = runPlay(boot);
     EXPECT_TRUE(s.error.empty());
     EXPECT_TRUE(s.missions.empty());
-    EXPECT_EQ(storedInt(boot.storePath, "TotalCoins"), 1000) << "the first-run step ran";
+    EXPECT_EQ(storedInt(boot.storePath, pref_keys::TotalCoins), 1000) << "the first-run step ran";
     EXPECT_EQ(readFile(boot.eventsPath).find("LevelStarted"), std::string::npos);
 }
 

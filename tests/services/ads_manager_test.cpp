@@ -1,4 +1,5 @@
 // The ads component on the stand-in ads service: the reward handshake, reloads, unit identifiers.
+#include "game/progress/pref_keys.hpp"
 #include "services_fixture.hpp"
 
 namespace salvo {
@@ -12,25 +13,25 @@ TEST_P(RewardedVideo, WatchedInTheMenuPaysOneThousandCoinsOnceOnTheFrameAfterItC
     config.adsDoubleCallbacks = GetParam();
     config.adsShowSeconds = 2.0;
     start("MainMenu");
-    engine().prefs().setInt("TotalCoins", 1000);
+    engine().prefs().setInt(pref_keys::TotalCoins, 1000);
     ads->RequestRewardedAd();
     runUntil([&] { return ads->IsRewardedVideoLoaded(); });
     ads->ShowRewadedAd();
     EXPECT_FALSE(ads->IsRewardedVideoLoaded());
     auto closes = [&] { return localAds().stats("rewarded-real").closes; };
     for (int i = 0; i < 1000 && closes() == 0; ++i) {
-        EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 1000);
+        EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), 1000);
         engine().step();
     }
     ASSERT_EQ(closes(), GetParam() ? 2 : 1);
     // The close arrived before this frame's steps; the frame's step paid.
-    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 2000);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), 2000);
     EXPECT_EQ(menu->panels, 1);
     EXPECT_TRUE(menu->shown);
     EXPECT_EQ(menu->updates, 1);
     EXPECT_EQ(menu->coinsSeen, 2000) << "the label reads the new balance";
     engine().runSeconds(3.0);
-    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 2000);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), 2000);
     EXPECT_EQ(menu->updates, 1);
     EXPECT_EQ(localAds().stats("rewarded-real").loads, 2) << "one reload after the close";
     EXPECT_TRUE(ads->IsRewardedVideoLoaded());
@@ -39,13 +40,13 @@ TEST_P(RewardedVideo, WatchedInTheMenuPaysOneThousandCoinsOnceOnTheFrameAfterItC
 TEST_P(RewardedVideo, WatchedInAMissionCallsTheMissionControllerOnce) {
     config.adsDoubleCallbacks = GetParam();
     start("Dust");
-    engine().prefs().setInt("TotalCoins", 1000);
+    engine().prefs().setInt(pref_keys::TotalCoins, 1000);
     ads->RequestRewardedAd();
     runUntil([&] { return ads->IsRewardedVideoLoaded(); });
     ads->ShowRewadedAd();
     engine().runSeconds(config.adsShowSeconds + 1.0);
     EXPECT_EQ(mission->completed, 1);
-    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 1000) << "coins are the menu's reward only";
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), 1000) << "coins are the menu's reward only";
 }
 
 TEST_P(RewardedVideo, ClosedEarlyOnlyReloads) {
@@ -54,13 +55,13 @@ TEST_P(RewardedVideo, ClosedEarlyOnlyReloads) {
     for (const char* scene : {"Dust", "MainMenu"}) {
         SCOPED_TRACE(scene);
         start(scene);
-        engine().prefs().setInt("TotalCoins", 1000);
+        engine().prefs().setInt(pref_keys::TotalCoins, 1000);
         ads->RequestRewardedAd();
         runUntil([&] { return ads->IsRewardedVideoLoaded(); });
         ads->ShowRewadedAd();
         engine().runSeconds(config.adsShowSeconds + 1.0);
         EXPECT_GE(localAds().stats("rewarded-real").closes, 1);
-        EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 1000);
+        EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), 1000);
         if (mission) {
             EXPECT_EQ(mission->completed, 0);
         }
@@ -87,7 +88,7 @@ TEST_F(ServicesTest, EarnedCallbackLeftFromAnEarlierShowingDoesNotPayAnEarlyClos
     ads->ShowRewadedAd();
     engine().runSeconds(config.adsShowSeconds + 1.0);
     EXPECT_EQ(menu->updates, 0);
-    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 0);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), 0);
 }
 
 TEST_F(ServicesTest, ALateDuplicateOfTheWholeHandshakePaysNothingMore) {
@@ -101,7 +102,7 @@ TEST_F(ServicesTest, ALateDuplicateOfTheWholeHandshakePaysNothingMore) {
         engine().step();
     }
     EXPECT_EQ(menu->updates, 1);
-    EXPECT_EQ(engine().prefs().getInt("TotalCoins"), 1000);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), 1000);
 }
 
 TEST_F(ServicesTest, TwoClosesOfTheNonVideoInterstitialInOneFrameReloadOnce) {

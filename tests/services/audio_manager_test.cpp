@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/audio_manager.hpp"
 #include "game/services/music_player.hpp"
 #include "testing/engine_fixture.hpp"
@@ -237,8 +238,9 @@ TEST_F(AudioDesk, SlidersReachTheMixersInDecibelsWithAFloorForZero) {
             audio->Sounds_Controller(c.slider);
         AudioMixer& m = c.music ? *audio->musicMixer : *audio->soundsMixer;
         EXPECT_NEAR(m.value("MusicVol"), c.decibels, 1e-3);
-        EXPECT_FLOAT_EQ(engine().prefs().getFloat(c.music ? "GameMusicPref" : "GameSoundsPref", -1.0f),
-                        c.slider);
+        EXPECT_FLOAT_EQ(
+            engine().prefs().getFloat(c.music ? pref_keys::GameMusicPref : pref_keys::GameSoundsPref, -1.0f),
+            c.slider);
     }
     EXPECT_TRUE(log_->contains("music volum: val= 0.5"));
     EXPECT_TRUE(log_->contains("music volum: val= 1"));
@@ -257,7 +259,7 @@ using MenuMusic = testing::EngineTest;
 
 TEST_F(MenuMusic, PlaysOnlyWhenMusicIsOn) {
     for (int on : {0, 1}) {
-        engine().prefs().setInt("Music", on);
+        engine().prefs().setInt(pref_keys::Music, on);
         AudioSource* src = nullptr;
         loadScene(
             [&](Engine& e) {

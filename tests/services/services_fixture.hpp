@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/reward_seams.hpp"
 #include "services/local_ads.hpp"
@@ -31,7 +32,7 @@ struct MenuStandIn : Component, CoinsAddPanelShower, CoinsUpdater {
     }
     void UpdateCoins() override {
         ++updates;
-        coinsSeen = engine().prefs().getInt("TotalCoins");
+        coinsSeen = engine().prefs().getInt(pref_keys::TotalCoins);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "game/progress/pref_keys.hpp"
 #include "services_fixture.hpp"
 
 namespace salvo {
@@ -26,7 +27,7 @@ TEST_F(ServicesTest, CallbacksFromOtherThreadsWhileTheMainLoopRuns) {
         a._StringValues = {{"title", "", "x"}};
         a._BoleanValues = {{"on", false, false}};
     });
-    engine().prefs().setInt("TotalCoins", 1000);
+    engine().prefs().setInt(pref_keys::TotalCoins, 1000);
     ads->RequestRewardedAd();
     ads->RequestInterstitial_Video();
 
@@ -58,7 +59,7 @@ TEST_F(ServicesTest, CallbacksFromOtherThreadsWhileTheMainLoopRuns) {
     ASSERT_TRUE(hub().thread().waitIdle());
     engine().runFrames(5);
 
-    int coins = engine().prefs().getInt("TotalCoins");
+    int coins = engine().prefs().getInt(pref_keys::TotalCoins);
     EXPECT_GT(direct.load(), 0);
     EXPECT_GT(menu->updates, 0);
     EXPECT_EQ(coins, 1000 + AdsManager::kRewardCoins * menu->updates)

@@ -97,9 +97,9 @@ class ShooterRig : public testing::EngineTest {
     Target* headTarget = nullptr;
 
     void SetUp() override {
-        engine().prefs().setInt("Gun0", 1);
-        engine().prefs().setInt("Gun1", 1);
-        engine().prefs().setInt("SelectedGun", 1);
+        engine().prefs().setInt(WeaponInventory::kGunKeyPrefix + std::string("0"), 1);
+        engine().prefs().setInt(WeaponInventory::kGunKeyPrefix + std::string("1"), 1);
+        engine().prefs().setInt(WeaponInventory::kSelectedGunKey, 1);
         loadScene([this](Engine& e) {
             box(e, "Ground", {0, -0.5f, 0}, {100, 1, 100});
             box(e, "WallNorth", {0, 1.5f, 10}, {20, 3, 1});

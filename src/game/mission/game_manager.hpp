@@ -39,7 +39,6 @@ class GameManager : public Component, public MissionLink, public RewardedVideoRe
     static constexpr int kHeadShotCoins = 100;
     static constexpr int kKillCoins = 50;
     static constexpr int kStartGrenades = 4;
-    static constexpr int kPassedAll = 46;
     static constexpr int kIntroMissions = 3;
     static constexpr int kIntroOverlayChild = 9;  // the tenth child of fpsUIPanel
 

@@ -10,6 +10,7 @@
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
 #include "game/player/input_control.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/camera_rig.hpp"
@@ -143,7 +144,7 @@ void GameManager::OnPressPauseNext() {
         am->StartPlayingDogSound();
         am->StartPlayingRandomVoices();
         // Resuming respects the music setting, as the start of play does.
-        if (engine().prefs().getInt("Music") == 1)
+        if (engine().prefs().getInt(pref_keys::Music) == 1)
             if (AudioSource* m = am->gamePlayMusicAudioSource.get()) m->play();
     }
     if (SceneObject* p = playerObj.get())

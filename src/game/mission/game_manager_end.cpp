@@ -7,6 +7,7 @@
 #include "game/mission/bullet_cam.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/player/input_control.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
@@ -131,13 +132,14 @@ void GameManager::HeadShotFunction() {
 
 void GameManager::unlockRule() {
     PrefStore& p = engine().prefs();
-    int passed = p.getInt("PassedLevels");
-    if (passed == p.getInt("CurrentLevel")) p.setInt("PassedLevels", std::min(passed + 1, kPassedAll));
+    int passed = p.getInt(pref_keys::PassedLevels);
+    if (passed == p.getInt(pref_keys::CurrentLevel))
+        p.setInt(pref_keys::PassedLevels, std::min(passed + 1, kAllPassed));
 }
 
 void GameManager::nextMissionRule() {
     PrefStore& p = engine().prefs();
-    p.setInt("CurrentLevel", std::min(p.getInt("CurrentLevel") + 1, kMissionCount));
+    p.setInt(pref_keys::CurrentLevel, std::min(p.getInt(pref_keys::CurrentLevel) + 1, kMissionCount));
 }
 
 void GameManager::CompleteStarFunction() {
@@ -160,7 +162,7 @@ void GameManager::LevelCompleteFunction() {
     setText(completeTotalKill, std::to_string(tempEnemies));
     setText(completeTotalCoins, std::to_string(reward));
     PrefStore& p = engine().prefs();
-    p.setInt("TotalCoins", p.getInt("TotalCoins") + reward);
+    p.setInt(pref_keys::TotalCoins, p.getInt(pref_keys::TotalCoins) + reward);
     CompleteStarFunction();
     setActive(uiCnavas, false);
     setActive(levelComplete, true);
@@ -193,7 +195,7 @@ void GameManager::LevelFailedFunction() {
     setText(failTotalKill, std::to_string(tempEnemies));
     setText(failTotalCoins, std::to_string(reward));
     PrefStore& prefs = engine().prefs();
-    prefs.setInt("TotalCoins", prefs.getInt("TotalCoins") + reward);
+    prefs.setInt(pref_keys::TotalCoins, prefs.getInt(pref_keys::TotalCoins) + reward);
     FailStarFunction();
     setActive(uiCnavas, false);
     setActive(levelFailed, true);
@@ -214,7 +216,7 @@ void GameManager::OnPressCompleteRestartButton() {
 void GameManager::OnPressCompleteMenuButton() {
     if (AudioManager* am = AudioManager::Instance.get()) am->ClickSFX();
     PrefStore& p = engine().prefs();
-    p.setInt("CurrentLevel", p.getInt("CurrentLevel") + 1);
+    p.setInt(pref_keys::CurrentLevel, p.getInt(pref_keys::CurrentLevel) + 1);
     if (clearFormLevelSelection) clearFormLevelSelection();
     startRoutine(ShowLoading(kMenuScene));
 }
@@ -281,7 +283,7 @@ Routine GameManager::ShowLoading(int sceneNumber) {
 
 void GameManager::LoadNextScene() {
     int n = currentLevel();
-    if (n < 1 || n > kMissionCount) return;  // the loading screen stays up
+    if (!isMission(n)) return;  // the loading screen stays up
     engine().loadSceneAsync(missionSceneIndex(n));
 }
 
@@ -299,10 +301,10 @@ void GameManager::GetEnemyPosition(SceneObject& temp) {
 }
 
 void GameManager::NextComplete() {
-    engine().loadScene(0);
+    engine().loadScene(kSplashScene);
 }
 void GameManager::ReloadScene() {
-    engine().loadScene(0);
+    engine().loadScene(kSplashScene);
 }
 
 }  // namespace salvo

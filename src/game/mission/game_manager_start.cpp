@@ -11,6 +11,7 @@
 #include "game/mission/game_manager.hpp"
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/ai_controller.hpp"
@@ -46,7 +47,7 @@ GameManager::GameManager() {
 }
 
 int GameManager::currentLevel() const {
-    return engine().prefs().getInt("CurrentLevel");
+    return engine().prefs().getInt(pref_keys::CurrentLevel);
 }
 
 const Level* GameManager::findLevel(int n) const {
@@ -84,7 +85,7 @@ void GameManager::onEnable() {
     if (SceneObject* p = playerObj.get())
         if (PlayerController* pc = p->getComponent<PlayerController>()) levelLoadFadeRef = pc->levelFader();
     const Level* pose = &levelComponent;
-    if (n == kMissionCount && engine().prefs().getInt("PassedLevels") == kPassedAll) {
+    if (n == kMissionCount && engine().prefs().getInt(pref_keys::PassedLevels) == kAllPassed) {
         tempRandom = engine().random().range(0, 6);
         if (const Level* alt = findLevel(snowLevels[static_cast<size_t>(tempRandom)])) {
             levelComponentTemp = *alt;
@@ -169,7 +170,7 @@ void GameManager::EnableFunction() {
 void GameManager::InStartGameSetting() {
     PrefStore& p = engine().prefs();
     AutoFire* af = AutoFire::instance.get();
-    if (p.getInt("AutoShoot") == 1) {
+    if (p.getInt(pref_keys::AutoShoot) == 1) {
         for (auto& b : fireButton)
             if (SceneObject* o = b.get()) o->setActive(false);
         if (af) af->isautoFire = true;
@@ -181,17 +182,17 @@ void GameManager::InStartGameSetting() {
         if (Image* i = shootImage.get()) i->sprite = UncheckSprite;
     }
     AutoAimAssist* aim = AutoAimAssist::Instance.get();
-    if (p.getInt("AutoAim") == 1) {
+    if (p.getInt(pref_keys::AutoAim) == 1) {
         if (aim) aim->updateAim = true;
         if (Image* i = aimImage.get()) i->sprite = checkSprite;
     } else {
         if (aim) aim->updateAim = false;
         if (Image* i = aimImage.get()) i->sprite = UncheckSprite;
     }
-    if (p.getInt("Music") == 1)
+    if (p.getInt(pref_keys::Music) == 1)
         if (AudioManager* am = AudioManager::Instance.get())
             if (AudioSource* music = am->gamePlayMusicAudioSource.get()) music->play();
-    if (p.getInt("Sound") == 0) DisableSounds();
+    if (p.getInt(pref_keys::Sound) == 0) DisableSounds();
 }
 
 void GameManager::DisableSounds() {

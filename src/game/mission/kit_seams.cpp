@@ -1,6 +1,7 @@
 #include "game/mission/kit_seams.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
@@ -9,6 +10,10 @@
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
+
+// The weapon inventory reads the gun keys under its own names; they must stay the game's keys.
+static_assert(std::string_view(WeaponInventory::kSelectedGunKey) == pref_keys::SelectedGun);
+static_assert(std::string_view(WeaponInventory::kGunKeyPrefix) == pref_keys::GunPrefix);
 
 void installKitSeams() {
     WeaponInventory::logEvent = [](const std::string& name) {

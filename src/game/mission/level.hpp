@@ -6,6 +6,7 @@
 
 #include "engine/vec.hpp"
 #include "game/mission/enemy_data.hpp"
+#include "game/progress/missions.hpp"
 
 namespace salvo {
 
@@ -17,15 +18,5 @@ struct Level {
     int enemyInStart = 0;
     int totalEnemiesInLevel = 0;
 };
-
-// Mission N is played in build index 2 + ((N - 1) mod 3): "Dust", "Snow", "Subway".
-constexpr int kDustScene = 2;
-constexpr int kSnowScene = 3;
-constexpr int kSubwayScene = 4;
-constexpr int kMenuScene = 1;
-constexpr int kMissionCount = 45;
-constexpr int missionSceneIndex(int mission) {
-    return kDustScene + (mission - 1) % 3;
-}
 
 }  // namespace salvo

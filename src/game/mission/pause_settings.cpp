@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/player/smooth_mouse_look.hpp"
+#include "game/progress/pref_keys.hpp"
 
 namespace salvo {
 
@@ -17,25 +18,25 @@ PauseSettings::PauseSettings() {
 
 void PauseSettings::start() {
     PrefStore& p = engine().prefs();
-    if (Slider* s = sensitvitySlider.get()) s->setValue(p.getFloat("Sensitivity"));
+    if (Slider* s = sensitvitySlider.get()) s->setValue(p.getFloat(pref_keys::Sensitivity));
     auto show = [&](Ref<Image>& img, const char* key) {
         if (Image* i = img.get()) i->sprite = p.getInt(key) != 0 ? checkSprite : UncheckSprite;
     };
-    show(soundImage, "Sound");
-    show(shootImage, "AutoShoot");
-    show(aimImage, "AutoAim");
+    show(soundImage, pref_keys::Sound);
+    show(shootImage, pref_keys::AutoShoot);
+    show(aimImage, pref_keys::AutoAim);
 }
 
 void PauseSettings::OnPressSoundButton() {
     PrefStore& p = engine().prefs();
     GameManager* gm = GameManager::instance.get();
-    if (p.getInt("Sound") != 0) {
+    if (p.getInt(pref_keys::Sound) != 0) {
         if (Image* i = soundImage.get()) i->sprite = UncheckSprite;
-        p.setInt("Sound", 0);
+        p.setInt(pref_keys::Sound, 0);
         if (gm) gm->DisableSounds();
     } else {
         if (Image* i = soundImage.get()) i->sprite = checkSprite;
-        p.setInt("Sound", 1);
+        p.setInt(pref_keys::Sound, 1);
         if (gm) gm->EnableSounds();
     }
 }
@@ -48,20 +49,20 @@ void PauseSettings::toggle(const char* key, Ref<Image>& image) {
 }
 
 void PauseSettings::OnPressShootButton() {
-    toggle("AutoShoot", shootImage);
+    toggle(pref_keys::AutoShoot, shootImage);
 }
 void PauseSettings::OnPressAimButton() {
-    toggle("AutoAim", aimImage);
+    toggle(pref_keys::AutoAim, aimImage);
 }
 
 void PauseSettings::SavePrefs() {
-    if (Slider* s = sensitvitySlider.get()) engine().prefs().setFloat("Sensitivity", s->value());
+    if (Slider* s = sensitvitySlider.get()) engine().prefs().setFloat(pref_keys::Sensitivity, s->value());
 }
 
 void PauseSettings::onDisable() {
     Slider* s = sensitvitySlider.get();
     if (!s) return;
-    engine().prefs().setFloat("Sensitivity", s->value());
+    engine().prefs().setFloat(pref_keys::Sensitivity, s->value());
     if (Camera* main = Camera::main())
         if (SceneObject* parent = main->object().parent())
             if (auto* look = parent->getComponent<SmoothMouseLook>()) look->sensitivity = s->value();

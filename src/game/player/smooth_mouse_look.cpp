@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
-#include "engine/scalar.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/scalar.hpp"
 #include "game/player/input_control.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/touch/touch_input.hpp"
@@ -37,7 +38,7 @@ void SmoothMouseLook::start() {
     myTransform = &transform();
     resetOrientation();
     sensitivityAmt = sensitivity;
-    sensitivity = engine().prefs().getFloat("Sensitivity");
+    sensitivity = engine().prefs().getFloat(pref_keys::Sensitivity);
 }
 
 void SmoothMouseLook::resetOrientation() {

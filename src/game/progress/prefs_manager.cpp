@@ -1,6 +1,7 @@
 #include "game/progress/prefs_manager.hpp"
 
 #include "engine/engine.hpp"
+#include "game/progress/pref_keys.hpp"
 
 namespace salvo {
 
@@ -16,29 +17,29 @@ void PrefsManager::start() {
 
 void PrefsManager::firstRunStep() {
     PrefStore& s = store();
-    s.setInt("TotalLevels", kTotalLevels);
-    if (s.getInt("FirstTime", 0) != 0) return;
-    s.setInt("FirstTime", 1);
-    s.setInt("TotalGuns", kTotalGuns);
-    s.setInt("Sound", 1);
-    s.setInt("Music", 1);
-    s.setInt("AutoShoot", 1);
-    s.setInt("AutoAim", 1);
-    s.setFloat("Sensitivity", 0.3f);
-    s.setInt("TotalCoins", 1000);
-    s.setInt("SelectedGun", 1);
-    s.setInt("TotalLevels", kTotalLevels);
-    s.setInt("PassedLevels", 1);
-    s.setInt("CurrentLevel", 1);
+    s.setInt(pref_keys::TotalLevels, kTotalLevels);
+    if (s.getInt(pref_keys::FirstTime, 0) != 0) return;
+    s.setInt(pref_keys::FirstTime, 1);
+    s.setInt(pref_keys::TotalGuns, kTotalGuns);
+    s.setInt(pref_keys::Sound, 1);
+    s.setInt(pref_keys::Music, 1);
+    s.setInt(pref_keys::AutoShoot, 1);
+    s.setInt(pref_keys::AutoAim, 1);
+    s.setFloat(pref_keys::Sensitivity, 0.3f);
+    s.setInt(pref_keys::TotalCoins, 1000);
+    s.setInt(pref_keys::SelectedGun, 1);
+    s.setInt(pref_keys::TotalLevels, kTotalLevels);
+    s.setInt(pref_keys::PassedLevels, 1);
+    s.setInt(pref_keys::CurrentLevel, 1);
     LockAllGuns();
 }
 
 void PrefsManager::LockAllGuns() {
     PrefStore& s = store();
-    s.setInt("Gun0", 1);
-    s.setInt("Gun1", 1);
+    s.setInt(pref_keys::Gun(0), 1);
+    s.setInt(pref_keys::Gun(1), 1);
     // "TotalGuns" is read afresh on every pass.
-    for (int i = 2; i < s.getInt("TotalGuns"); ++i) s.setInt("Gun" + std::to_string(i), 0);
+    for (int i = 2; i < s.getInt(pref_keys::TotalGuns); ++i) s.setInt(pref_keys::Gun(i), 0);
 }
 
 int PrefsManager::currentLevel() {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/component.hpp"
+#include "game/progress/missions.hpp"
+#include "game/progress/pref_keys.hpp"
 
 namespace salvo {
 
@@ -11,14 +13,14 @@ class GunSelection;
 
 class PrefsManager : public Component {
   public:
-    static constexpr const char* CurrentLevel = "CurrentLevel";
-    static constexpr const char* Sensitvity = "sensitivity";
-    static constexpr const char* GraphicsQuality = "graphicsQuality";
-    static constexpr const char* PlayerCash = "PlayerCash";
-    static constexpr const char* Total_HealthKits = "Total_HealthKits";
+    static constexpr const char* CurrentLevel = pref_keys::CurrentLevel;
+    static constexpr const char* Sensitvity = pref_keys::sensitivity;
+    static constexpr const char* GraphicsQuality = pref_keys::graphicsQuality;
+    static constexpr const char* PlayerCash = pref_keys::PlayerCash;
+    static constexpr const char* Total_HealthKits = pref_keys::Total_HealthKits;
 
     // Number of missions and of store guns written on first run.
-    static constexpr int kTotalLevels = 45;
+    static constexpr int kTotalLevels = kMissionCount;
     static constexpr int kTotalGuns = 21;
 
     int cash = 1000;                 // authored, read by nothing

@@ -2,6 +2,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "game/progress/missions.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/reward_seams.hpp"
 #include "services/service_hub.hpp"
 
@@ -195,14 +197,14 @@ void AdsManager::HandleRewardedAdClosed() {
 
 void AdsManager::onRewardedVideoCompleted() {
     Engine& e = engine();
-    if (e.activeSceneName() != "MainMenu") {
+    if (e.activeSceneName() != kMenuSceneName) {
         if (auto* mission = e.findFirst<RewardedVideoReceiver>())
             mission->RewardedVideoCompleted();
         else
             logWarning("AdsManager: a rewarded video was watched but no mission controller is in the scene");
         return;
     }
-    e.prefs().setInt("TotalCoins", e.prefs().getInt("TotalCoins") + kRewardCoins);
+    e.prefs().setInt(pref_keys::TotalCoins, e.prefs().getInt(pref_keys::TotalCoins) + kRewardCoins);
     if (auto* animator = e.findFirst<CoinsAddPanelShower>()) animator->ShowCoinsAddPanel(true);
     if (auto* menu = e.findFirst<CoinsUpdater>()) menu->UpdateCoins();
 }

@@ -5,6 +5,8 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/prefs.hpp"
+#include "game/progress/missions.hpp"
+#include "game/progress/pref_keys.hpp"
 
 namespace salvo {
 
@@ -26,7 +28,7 @@ void AudioManager::start() {
 }
 
 bool AudioManager::inSubway() const {
-    return engine().activeSceneName() == "Subway";
+    return engine().activeSceneName() == kSubwaySceneName;
 }
 
 void AudioManager::ClickSFX() {
@@ -121,12 +123,12 @@ float AudioManager::sliderToDecibels(float val) {
 void AudioManager::Volume_Controller(float val) {
     logInfo("music volum: val= " + formatFloat(val));
     if (musicMixer) musicMixer->setFloat("MusicVol", sliderToDecibels(val));
-    engine().prefs().setFloat("GameMusicPref", val);
+    engine().prefs().setFloat(pref_keys::GameMusicPref, val);
 }
 
 void AudioManager::Sounds_Controller(float val) {
     if (soundsMixer) soundsMixer->setFloat("MusicVol", sliderToDecibels(val));
-    engine().prefs().setFloat("GameSoundsPref", val);
+    engine().prefs().setFloat(pref_keys::GameSoundsPref, val);
 }
 
 void AudioManager::setGamePlayMusicVolume(float volume) {

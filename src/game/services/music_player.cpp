@@ -3,11 +3,12 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "game/progress/pref_keys.hpp"
 
 namespace salvo {
 
 void MusicPlayer::start() {
-    if (engine().prefs().getInt("Music") != 1) return;
+    if (engine().prefs().getInt(pref_keys::Music) != 1) return;
     if (auto* source = getComponent<AudioSource>())
         source->play();
     else

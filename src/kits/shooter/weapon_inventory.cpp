@@ -11,11 +11,11 @@
 namespace salvo {
 
 bool WeaponInventory::owned(Engine& engine, int index) {
-    return engine.prefs().getInt("Gun" + std::to_string(index)) == 1;
+    return engine.prefs().getInt(kGunKeyPrefix + std::to_string(index)) == 1;
 }
 
 void WeaponInventory::start() {
-    int selected = engine().prefs().getInt("SelectedGun");
+    int selected = engine().prefs().getInt(kSelectedGunKey);
     int first = -1;
     if (selected >= 0 && selected < static_cast<int>(weapons.size()) && weapons[selected] &&
         owned(engine(), selected)) {

@@ -22,6 +22,11 @@ class WeaponInventory : public Component {
     float throwTime = 0.6f;  // seconds a throw takes
     int grenadesThrown = 0;
 
+    // The stored keys it reads; the kit owns its copy of them, and the game checks that they match
+    // its own key list.
+    static constexpr const char* kSelectedGunKey = "SelectedGun";
+    static constexpr const char* kGunKeyPrefix = "Gun";
+
     // Analytics seam: the game logs "SelectedGun" + weapon name + index through it.
     static inline std::function<void(const std::string&)> logEvent;
 
