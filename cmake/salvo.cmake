@@ -15,10 +15,15 @@ function(salvo_library name)
   salvo_warnings(${name})
 endfunction()
 
-# salvo_test(NAME DIR <dir> [DEPS ...]): one GoogleTest binary from every .cpp in DIR.
+# salvo_test(NAME DIR <dir>... | SOURCES <file>... [DEPS ...]): one GoogleTest binary from every .cpp
+# directly in each DIR, or from the SOURCES given.
 function(salvo_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DIR;SOURCES;DEPS" ${ARGN})
+  set(sources ${ARG_SOURCES})
+  foreach(dir ${ARG_DIR})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} salvo_testing GTest::gtest_main)
   salvo_warnings(${name})

@@ -1,5 +1,4 @@
 // The touch-control kit: edges of named buttons, smoothed axes and on-screen buttons.
-#include "kits/hudnav/hud_navigation.hpp"
 #include "kits/touch/touch_button.hpp"
 #include "kits/touch/touch_input.hpp"
 #include "testing/engine_fixture.hpp"
@@ -57,16 +56,6 @@ TEST_F(TouchKit, OnScreenButtonHoldsItsNameAndIgnoresTouchesWhenOff) {
     b->setEnabled(false);
     EXPECT_FALSE(b->press());
     EXPECT_EQ(presses, 1);
-}
-
-TEST_F(TouchKit, HudNavigationSwitchesRadarAndIndicators) {
-    HudNavigation* h = nullptr;
-    loadScene([&](Engine& e) { h = e.createObject("hud").addComponent<HudNavigation>(); });
-    HudNavigation::SetAll(false);
-    EXPECT_FALSE(h->radarOn);
-    EXPECT_FALSE(h->indicatorsOn);
-    h->EnableRadar(true);
-    EXPECT_TRUE(h->radarOn);
 }
 
 }  // namespace
