@@ -1,1 +1,0 @@
-#include "game/mission/ai_player_manager.hpp"

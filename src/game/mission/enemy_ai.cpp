@@ -1,1 +1,0 @@
-#include "game/mission/enemy_ai.hpp"

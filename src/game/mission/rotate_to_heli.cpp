@@ -1,1 +1,0 @@
-#include "game/mission/rotate_to_heli.hpp"

@@ -1,1 +1,0 @@
-#include "game/mission/time_scale_controller.hpp"

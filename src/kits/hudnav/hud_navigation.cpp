@@ -1,1 +1,0 @@
-#include "kits/hudnav/hud_navigation.hpp"
