@@ -27,9 +27,6 @@ constexpr float kRadToDeg = 57.29578f;
 // the remaining turn its easing covers per 1/60 s frame.
 constexpr float kSwipeGain = 10.0f;
 constexpr float kEasePerFrameAt60 = 0.175f;
-// The look control's working factor with the sights at rest (the stored sensitivity only
-// matters to the sights while zoomed, and the bot does not zoom).
-constexpr float kLookGain = 4.0f;
 // Swipes and aim assist are ignored this long after a scene loads.
 constexpr double kLookSettleSeconds = 1.0;
 // A person takes a moment to read a result screen before pressing.
@@ -115,6 +112,8 @@ void PlayBot::sceneLoaded() {
     skipTried_ = false;
     resultPressed_ = false;
     firePressed_ = false;
+    // A player knows the sensitivity they chose in the settings.
+    sensitivity_ = engine_.prefs().getFloat("Sensitivity");
 }
 
 void PlayBot::release() {
@@ -252,7 +251,8 @@ void PlayBot::turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg) 
     // Close enough: leave the view still (aim assist only pulls while the swipe rests).
     if (std::fabs(dYaw) < 0.15f) dYaw = 0;
     if (std::fabs(dPitch) < 0.15f) dPitch = 0;
-    float gain = kSwipeGain * kLookGain;
+    // The view turns by the chosen sensitivity (the bot does not zoom, so the zoom factor is 1).
+    float gain = kSwipeGain * sensitivity_;
     float scale = engine_.time().timeScale;
     if (gain <= 0 || scale <= 0.1f) {
         swipeX_ = swipeY_ = 0;

@@ -73,6 +73,7 @@ class PlayBot {
     double nextAimDraw_ = 0;
     float aimErrYaw_ = 0, aimErrPitch_ = 0;
     float pendingYaw_ = 0, pendingPitch_ = 0;  // commanded view turn the easing has not reached yet
+    float sensitivity_ = 0;                    // the stored look sensitivity
     Vec3 lastSeenPoint_;
     bool hasLastSeen_ = false;
     double lastSeenTime_ = -1e9;

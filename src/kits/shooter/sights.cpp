@@ -25,6 +25,8 @@ void Sights::frameStep() {
     bool want = input && input->zoomHold && w && w->canZoom && !w->reloading && !w->pulling;
     if (want && !zoomed) zoomOn();
     if (!want && zoomed) zoomOff();
+    // Created before the look control, this step runs ahead of its look step in every frame.
+    applySensitivity();
 }
 
 void Sights::zoomOn() {
@@ -33,7 +35,8 @@ void Sights::zoomOn() {
     WeaponInventory* inv = getComponent<WeaponInventory>();
     WeaponBehavior* w = inv ? inv->current() : nullptr;
     if (MissionLink* m = MissionLink::current()) m->ZoomToggle(true);
-    applySensitivity(w ? w->zoomSensitivity : 1.0f);
+    zoomFactor_ = w ? w->zoomSensitivity : 1.0f;
+    applySensitivity();
     if (Camera* cam = Camera::main()) cam->setFieldOfView(w ? w->zoomFov : normalFov);
 }
 
@@ -41,11 +44,13 @@ void Sights::zoomOff() {
     if (!zoomed) return;
     zoomed = false;
     if (MissionLink* m = MissionLink::current()) m->ZoomToggle(false);
-    applySensitivity(1.0f);
+    zoomFactor_ = 1.0f;
+    applySensitivity();
     if (Camera* cam = Camera::main()) cam->setFieldOfView(normalFov);
 }
 
-void Sights::applySensitivity(float factor) {
+void Sights::applySensitivity() {
+    float factor = zoomed ? zoomFactor_ : 1.0f;
     CameraRig* rig = CameraRig::onMainCamera(engine());
     if (!rig) return;
     // The look component sits on the camera or on the pivot that carries it.

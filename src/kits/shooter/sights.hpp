@@ -1,6 +1,7 @@
 #pragma once
-// The sights component: zooms while the zoom input is held, telling the mission controller and
-// scaling the look sensitivity by the current weapon's zoom factor.
+// The sights component: zooms while the zoom input is held, telling the mission controller, and
+// keeps the look control's working factor at the chosen sensitivity times the zoom factor (1 when
+// not zoomed) every frame, so a changed sensitivity applies at once, zoomed or not.
 #include "engine/component.hpp"
 
 namespace salvo {
@@ -22,7 +23,8 @@ class Sights : public Component {
     void zoomOff();
 
   private:
-    void applySensitivity(float factor);
+    void applySensitivity();
+    float zoomFactor_ = 1.0f;  // the current weapon's zoom sensitivity while zoomed
 };
 
 }  // namespace salvo

@@ -23,6 +23,8 @@ AimScene::AimScene() {
 }
 
 void AimScene::build(const std::function<void(Engine&)>& extra) {
+    // The first-run look sensitivity: the sights keep the look gain at it.
+    engine().prefs().setFloat("Sensitivity", 0.3f);
     loadScene([&](Engine& e) {
         SceneObject& ground = e.createObject("Ground");
         ground.transform().setPosition({0, -0.5f, 0});
