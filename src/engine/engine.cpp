@@ -335,6 +335,8 @@ void Engine::performSceneLoad(int buildIndex) {
     activeIndex_ = buildIndex;
     activeName_ = entry->name;
     time_.timeSinceLevelLoad_ = 0;
+    // A scene starts at normal speed: a slow motion or pause of the scene left never carries over.
+    time_.timeScale = 1.0f;
     auto build = entry->build;  // the builder may touch the table
     loadingScene_ = true;
     {

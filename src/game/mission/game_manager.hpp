@@ -180,6 +180,9 @@ class GameManager : public Component, public MissionLink, public RewardedVideoRe
     int currentLevel() const;
     void logEvent(const std::string& name);
     bool sceneLoadRequested_ = false;
+    // The scene has no record for the stored mission and goes back to the menu: nothing of the
+    // mission's start applies.
+    bool returningToMenu_ = false;
 };
 
 }  // namespace salvo

@@ -77,6 +77,7 @@ void GameManager::onEnable() {
         logError("mission controller: scene '" + engine().activeSceneName() + "' has no record \"Level" +
                  std::to_string(n) + "\"; add it to the scene's mission records. Returning to the menu.");
         pauseScreen = true;
+        returningToMenu_ = true;
         startRoutine(ShowLoading(kMenuScene));
         return;
     }
@@ -118,6 +119,7 @@ void GameManager::onEnable() {
 }
 
 void GameManager::start() {
+    if (returningToMenu_) return;
     if (!inCutScene) InStartGameSetting();
     int n = currentLevel();
     if (n == 2 || n == 3) engine().time().timeScale = kIntroTimeScale;
