@@ -94,6 +94,8 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     gm.shootImage = autoFire->object().getComponent<Image>();
     Button* autoAim = button(e, "AutoAimToggle", &panel, gm, [&gm] { gm.ToggleAutoAim(); });
     gm.aimImage = autoAim->object().getComponent<Image>();
+    // With the other in-play controls: inert during the intro, gone in the kill shot and on death.
+    SceneObject& pauseButton = widget(e, "PauseButton", &panel);
 
     SceneObject& radar = widget(e, "RadarPanel", &hud);
     radar.addComponent<CanvasGroup>();
@@ -140,7 +142,6 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     introTween->duration = 1.5f;
     introTween->autoPlay = false;
     introTween->setEnabled(false);
-    SceneObject& pauseButton = widget(e, "PauseButton", &hud);
     pauseButton.addComponent<Image>();
     auto* pauseClick = pauseButton.addComponent<Button>();
 

@@ -54,7 +54,7 @@ TEST_F(LookGain, ThePauseSlidersSensitivityActsOnTheFirstFrameAfterResumingZoome
         SCOPED_TRACE(zoomed ? "zoomed" : "not zoomed");
         float chosen = zoomed ? 0.8f : 0.6f;
         if (zoomed) zoom(true);
-        gm().uiCnavas->findChild("PauseButton")->getComponent<Button>()->press();
+        gm().gamePlayPanel->findChild("PauseButton")->getComponent<Button>()->press();
         SceneObject* pause = engine().findObject("PauseScreen");
         ASSERT_TRUE(pause && pause->activeSelf());
         engine().runFrames(3);  // the panel shows the stored value first

@@ -106,8 +106,7 @@ TEST_F(MissionEnd, ThePlayersDeathEndsOnTheFailedScreenWithItsRewardAndStars) {
 TEST_F(MissionEnd, RestartFromPauseHidesEnemiesRestoresTimeAndShowsNoInterstitial) {
     startMission(10);
     engine().runSeconds(1.0);
-    GameManager& g = gm();
-    SceneObject* pauseButton = g.uiCnavas->findChild("PauseButton");
+    SceneObject* pauseButton = gm().gamePlayPanel->findChild("PauseButton");
     ASSERT_TRUE(pauseButton->getComponent<Button>()->press());
     EXPECT_FLOAT_EQ(engine().time().timeScale, 0.0f);
     SceneObject* pause = engine().findObject("PauseScreen");
@@ -124,7 +123,7 @@ TEST_F(MissionEnd, PauseAndResumeFreezeAndReleaseTheGame) {
     engine().runSeconds(1.5);
     GameManager& g = gm();
     InputControl::instance->fireHold = true;
-    g.uiCnavas->findChild("PauseButton")->getComponent<Button>()->press();
+    gm().gamePlayPanel->findChild("PauseButton")->getComponent<Button>()->press();
     double t = engine().time().time();
     engine().runFrames(60);
     EXPECT_DOUBLE_EQ(engine().time().time(), t);
@@ -136,6 +135,34 @@ TEST_F(MissionEnd, PauseAndResumeFreezeAndReleaseTheGame) {
     InputControl::instance->fireHold = true;
     engine().sendApplicationFocus(false);
     EXPECT_FALSE(InputControl::instance->fireHold) << "focus lost outside the cut scene releases fire";
+}
+
+TEST_F(MissionEnd, ThePauseButtonIsInertDuringTheIntroAndTheKillShot) {
+    auto pressPause = [this] {
+        return gm().gamePlayPanel->findChild("PauseButton")->getComponent<Button>()->press();
+    };
+    auto pauseScreen = [this] { return engine().findObject("Screens")->findChild("PauseScreen"); };
+    // The intro of mission 2 runs at 0.7 with the in-play controls faded out.
+    startMission(2);
+    engine().runSeconds(1.0);
+    ASSERT_TRUE(gm().inCutScene);
+    EXPECT_FALSE(pressPause()) << "during the intro";
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.7f);
+    EXPECT_FALSE(pauseScreen()->activeSelf());
+    engine().runSeconds(7.0);
+    ASSERT_FALSE(gm().cutScene->activeSelf());
+    EXPECT_TRUE(pressPause()) << "in play";
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.0f);
+    pauseScreen()->findChild("ResumeButton")->getComponent<Button>()->press();
+    // The kill shot runs at 0.5 with the crosshair and controls gone.
+    startMission(7, 7);
+    engine().runSeconds(1.0);
+    killUntil(gm().tempTotalEnemies);
+    ASSERT_TRUE(gm().completed);
+    EXPECT_FALSE(pressPause()) << "during the kill shot";
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.5f);
+    EXPECT_FALSE(gm().crossHair->activeSelf());
+    EXPECT_FALSE(pauseScreen()->activeSelf());
 }
 
 TEST_F(MissionEnd, QuickTogglesGrenadesAndReloadIndicator) {
