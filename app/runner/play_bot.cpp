@@ -31,6 +31,11 @@ constexpr float kEasePerFrameAt60 = 0.175f;
 constexpr double kLookSettleSeconds = 1.0;
 // A person takes a moment to read a result screen before pressing.
 constexpr double kResultReadSeconds = 0.6;
+// Failures in a row of one mission after which it asks the failed screen for the rewarded video.
+constexpr int kSkipAfterFailures = 3;
+// How long it waits for a video it asked for: the video plays for a few seconds, then the reward
+// loads the next mission; the notice that none is ready shows at once.
+constexpr double kVideoWaitSeconds = 10.0;
 // Rays to look along skip the player's own body.
 // Low cover: boxes whose top is below the eyes but above the body's middle, so enemies' shots
 // at the body stop while the bot shoots over it.
@@ -72,6 +77,11 @@ bool livingEnemy(SceneObject& root) {
     if (!root.compareTag("Enemy") || !root.activeInHierarchy()) return false;
     AIMotor* m = root.getComponent<AIMotor>();
     return m && !m->isDead();
+}
+
+bool shown(const ObjectRef& o) {
+    const SceneObject* s = o.get();
+    return s && s->activeInHierarchy();
 }
 
 Button* shownButton(const ObjectRef& screen, std::string_view name) {
@@ -158,23 +168,32 @@ ResultPress PlayBot::onResultScreen() {
     if (Button* next = shownButton(gm.levelComplete, "NextButton")) {
         if (next->press()) {
             resultPressed_ = true;
+            failsInARow_ = 0;
             return ResultPress::Next;
         }
         return ResultPress::None;
     }
-    if (skill_.watchesRewarded && !skipTried_) {
+    // A mission it keeps failing: it asks for the video every few failures.
+    bool wantsSkip = skill_.watchesRewarded && (failsInARow_ + 1) % kSkipAfterFailures == 0;
+    if (wantsSkip && !skipTried_) {
         if (Button* skip = shownButton(gm.levelFailed, "SkipButton"); skip && skip->press()) {
             skipTried_ = true;
-            resultSeenAt_ = now;  // give the video a moment to come up
+            resultSeenAt_ = now;
             return ResultPress::Skip;
         }
     }
-    // A video that is playing keeps the bot waiting; the notice that none is ready does not.
+    // A video that is playing, or the loading its reward starts, keeps the bot waiting; the notice
+    // that none is ready does not.
     SceneObject* notice = gm.noVideoAvailable.get();
-    if (skipTried_ && now - resultSeenAt_ < 3.0 && !(notice && notice->activeInHierarchy()))
+    bool noVideo = notice && notice->activeInHierarchy();
+    if (shown(gm.loadingImage)) {
+        failsInARow_ = 0;
         return ResultPress::None;
+    }
+    if (skipTried_ && now - resultSeenAt_ < kVideoWaitSeconds && !noVideo) return ResultPress::None;
     if (Button* restart = shownButton(gm.levelFailed, "RestartButton"); restart && restart->press()) {
         resultPressed_ = true;
+        ++failsInARow_;
         return ResultPress::Restart;
     }
     return ResultPress::None;

@@ -92,6 +92,7 @@ class PlayBot {
     float strafeDir_ = 1;
     double resultSeenAt_ = -1;  // real time the result screen was first seen
     bool skipTried_ = false;
+    int failsInARow_ = 0;  // failed screens of the mission it plays, since it last passed one
     bool resultPressed_ = false;
 };
 

@@ -21,7 +21,7 @@ Skill Skill::at(float level) {
     k.coverHealth = s >= 0.3f ? lerp(0.0f, 45.0f) : 0.0f;
     k.keepDistance = lerp(8.0f, 22.0f);
     k.useCover = s >= 0.3f;
-    k.watchesRewarded = false;
+    k.watchesRewarded = true;  // the failed screen's video, as any player may
     return k;
 }
 
