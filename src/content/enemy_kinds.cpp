@@ -48,7 +48,7 @@ EnemyKind readKind(const Node& n) {
 }  // namespace
 
 Loaded<std::vector<EnemyKind>> loadEnemyKinds(std::string_view path, const std::filesystem::path& root) {
-    auto parsed = detail::parseContentFile(path, root);
+    auto parsed = detail::parseContentFile(path, root, "kinds");
     if (!parsed) return parsed.error();
     const std::string& file = parsed.value().file;
     std::vector<EnemyKind> kinds;
@@ -76,6 +76,8 @@ Loaded<std::vector<EnemyKind>> loadEnemyKinds(std::string_view path, const std::
         }
     } catch (const Fault& f) {
         return LoadError{file, f.owner, f.field, f.message};
+    } catch (const std::exception& e) {
+        return LoadError{file, "", "", std::string("cannot be read: ") + e.what()};
     }
     return kinds;
 }

@@ -72,17 +72,7 @@ class DuplicateKeys {
         return true;
     }
     const std::string& found() const { return found_; }
-
-  private:
-    struct Frame {
-        bool array;
-        size_t index;
-        std::string key;
-        std::set<std::string> keys;
-    };
-    void next() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
-    }
+    // Where the parser is: the key or element being read when it stopped.
     std::string path() const {
         std::string out;
         for (const auto& f : frames_) {
@@ -94,12 +84,45 @@ class DuplicateKeys {
         }
         return out;
     }
+
+  private:
+    struct Frame {
+        bool array;
+        size_t index;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    void next() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
     std::vector<Frame> frames_;
     std::string found_;
 };
 
 // Content files are a few tens of kilobytes; anything this large is not one.
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+// A fault at `path` inside the file: inside an element of the list `records`, that element is the
+// record and the rest of the path the field.
+LoadError faultAt(const std::string& file, const std::string& path, std::string_view records,
+                  std::string message) {
+    std::string prefix = std::string(records) + "[";
+    if (!records.empty() && path.compare(0, prefix.size(), prefix) == 0) {
+        size_t close = path.find(']');
+        if (close != std::string::npos) {
+            size_t rest = close + 1 < path.size() && path[close + 1] == '.' ? close + 2 : close + 1;
+            return LoadError{file, path.substr(0, close + 1), path.substr(rest), std::move(message)};
+        }
+    }
+    return LoadError{file, "", path, std::move(message)};
+}
+
+// The token the parser quotes in its message ("... parsing '1e400'"), or the whole message.
+std::string quotedToken(const std::string& what) {
+    size_t open = what.find('\'');
+    size_t close = open == std::string::npos ? open : what.find('\'', open + 1);
+    return close == std::string::npos ? what : what.substr(open + 1, close - open - 1);
+}
 
 }  // namespace
 
@@ -217,7 +240,8 @@ Vec2 Node::vec2() const {
     return {element(0).number(), element(1).number()};
 }
 
-Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root) {
+Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root,
+                                    std::string_view records) {
     std::string file(relative);
     auto resolved = resolveContentPath(relative, root);
     if (!resolved) return resolved.error();
@@ -230,8 +254,8 @@ Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesy
     std::ifstream in(resolved.value(), std::ios::binary);
     if (!in) return LoadError{file, "", "", "cannot be opened"};
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DuplicateKeys duplicates;
     try {
-        DuplicateKeys duplicates;
         auto json = nlohmann::json::parse(text, std::ref(duplicates));
         if (!duplicates.found().empty())
             return LoadError{file, "", duplicates.found(),
@@ -256,6 +280,12 @@ Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesy
         return LoadError{file, "", "",
                          "is not valid JSON at line " + std::to_string(line) + ", column " +
                              std::to_string(column) + ": " + reason};
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for any number type ("1e400"): the parser stops at its field.
+        return faultAt(file, duplicates.path(), records,
+                       "is a number beyond the range of a number (" + quotedToken(e.what()) + ")");
+    } catch (const std::exception& e) {
+        return faultAt(file, duplicates.path(), records, std::string("cannot be read: ") + e.what());
     }
 }
 

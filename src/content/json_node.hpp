@@ -55,11 +55,15 @@ class Node {
     std::string path_;
 };
 
-// The parsed file at a path relative to the root, or the fault (path refused, unreadable, bad JSON).
+// The parsed file at a path relative to the root, or the fault (path refused, unreadable, bad JSON,
+// a number no number can hold). `records` names the top-level list of a file of records ("kinds"):
+// a fault inside one of them names it as its record ("kinds[3]"), as the loaders do before the
+// record's name is known.
 struct ParsedFile {
     std::string file;
     nlohmann::json json;
 };
-Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root);
+Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root,
+                                    std::string_view records = {});
 
 }  // namespace salvo::content::detail

@@ -118,7 +118,7 @@ MissionSpec readMission(const Node& n, int number, const std::vector<EnemyKind>&
 Loaded<std::vector<MissionSpec>> loadMissions(std::string_view path, const std::vector<EnemyKind>& kinds,
                                               const std::vector<SceneLayout>& layouts,
                                               const std::filesystem::path& root) {
-    auto parsed = detail::parseContentFile(path, root);
+    auto parsed = detail::parseContentFile(path, root, "missions");
     if (!parsed) return parsed.error();
     const std::string& file = parsed.value().file;
     std::map<int, MissionSpec> byNumber;
@@ -160,6 +160,8 @@ Loaded<std::vector<MissionSpec>> loadMissions(std::string_view path, const std::
                                 std::to_string(kMissionCount) + " needs one"};
     } catch (const Fault& f) {
         return LoadError{file, f.owner, f.field, f.message};
+    } catch (const std::exception& e) {
+        return LoadError{file, "", "", std::string("cannot be read: ") + e.what()};
     }
     std::vector<MissionSpec> out;
     for (auto& [n, m] : byNumber) out.push_back(std::move(m));

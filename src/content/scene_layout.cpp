@@ -255,6 +255,8 @@ Loaded<SceneLayout> loadSceneLayout(std::string_view path, const std::filesystem
         return readLayout(Node(json, ""), file);
     } catch (const Fault& f) {
         return LoadError{file, owner, f.field, f.message};
+    } catch (const std::exception& e) {
+        return LoadError{file, owner, "", std::string("cannot be read: ") + e.what()};
     }
 }
 

@@ -167,6 +167,42 @@ TEST_F(MalformedContent, SyntaxErrorsGiveLineAndColumn) {
     }
 }
 
+// Numbers the parser cannot hold: the fault names the file, the record and the field like any other.
+TEST_F(MalformedContent, ANumberBeyondTheRangeOfANumberIsANamedContentError) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* owner;
+        const char* field;
+        const char* number;
+    };
+    for (auto c :
+         {Case{"enemy_kinds.json", "\"health\": 100,", "\"health\": 1e400,", "kinds[1]", "health", "1e400"},
+          Case{"missions.json", "\"totalEnemiesInLevel\": 5,", "\"totalEnemiesInLevel\": -2e999,",
+               "missions[0]", "totalEnemiesInLevel", "-2e999"},
+          Case{"scenes/dust.json", "\"height\": 5.0,", "\"height\": 5e5000,", "", "perimeter.height",
+               "5e5000"}}) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        std::ifstream in(root() / c.file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        writeText(c.file, text);
+        auto set = loadContentSet(root());
+        ASSERT_FALSE(set.ok());
+        const LoadError& e = set.error();
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_EQ(e.owner, c.owner);
+        EXPECT_EQ(e.field, c.field);
+        EXPECT_NE(e.message.find("beyond the range of a number"), std::string::npos) << e.text();
+        EXPECT_NE(e.message.find(c.number), std::string::npos) << e.text();
+    }
+}
+
 TEST_F(MalformedContent, LoadersReportTheFileTheyWereGiven) {
     auto kinds = loadEnemyKinds("enemy_kinds.json", root());
     ASSERT_TRUE(kinds.ok()) << kinds.error().text();
