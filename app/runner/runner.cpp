@@ -102,6 +102,10 @@ void Run::onScene(int index, const std::string& name) {
     if (inMission_ && ended_ && skipPressed_) finish("skipped");
     inMission_ = false;
     if (!isEnvironmentScene(index)) return;
+    if (std::string fault = missionSceneFault(*engine_); !fault.empty()) {
+        sum_.error = fault;  // a mission nobody can finish: stop the run as failed
+        return;
+    }
     inMission_ = true;
     ended_ = false;
     skipPressed_ = false;
@@ -281,6 +285,7 @@ RunSummary Run::go() {
             std::this_thread::sleep_until(due);
         }
         e.step();
+        if (!sum_.error.empty()) break;
         watchMission();
         ResultPress press = bot_->think();
         if (press == ResultPress::Next)

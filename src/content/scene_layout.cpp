@@ -3,6 +3,8 @@
 
 #include "content/content.hpp"
 #include "content/json_node.hpp"
+#include "engine/navigation/navigation_limits.hpp"
+#include "engine/scalar.hpp"
 
 namespace salvo::content {
 
@@ -102,6 +104,30 @@ void checkStandingPoint(const SceneLayout& s, const Node& at, Vec3 p, const std:
                 "; it needs " + formatNumber(kPointClearance) + " m");
 }
 
+// The footprint of what the navigation mesh is built over, on x and z.
+struct Extent {
+    float minX, maxX, minZ, maxZ;
+    void add(float x0, float x1, float z0, float z1) {
+        minX = std::min(minX, x0);
+        maxX = std::max(maxX, x1);
+        minZ = std::min(minZ, z0);
+        maxZ = std::max(maxZ, z1);
+    }
+    double side() const {
+        return std::max(static_cast<double>(maxX) - minX, static_cast<double>(maxZ) - minZ);
+    }
+};
+
+// One navigation mesh build covers a bounded side; refuse a layout that needs more.
+void checkNavigationSide(const Extent& e, const Node& at, const std::string& what) {
+    if (navigationCellsPerSide(e.side()) <= kMaxNavigationCellsPerSide) return;
+    NavMeshSettings nav;
+    at.fail("makes " + what + " " + formatNumber(e.side()) +
+            " m across; the navigation mesh covers at most " + std::to_string(kMaxNavigationCellsPerSide) +
+            " cells of " + formatNumber(nav.cellSize) + " m on a side (" +
+            formatNumber(navigationMaxSide(nav)) + " m)");
+}
+
 template <class T>
 void checkUnique(const std::vector<T>& list, const Node& nameNode) {
     if (std::count_if(list.begin(), list.end(), [&](const T& t) { return t.name == list.back().name; }) > 1)
@@ -132,6 +158,10 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
     perimeter.expectObject({"height", "thickness"});
     s.perimeterHeight = perimeter.field("height").number(1.9f, 100);
     s.perimeterThickness = perimeter.field("thickness").number(0.1f, 10);
+    float outerX = s.ground.size.x * 0.5f + s.perimeterThickness * 0.5f;
+    float outerZ = s.ground.size.y * 0.5f + s.perimeterThickness * 0.5f;
+    Extent walkedOver{-outerX, outerX, -outerZ, outerZ};
+    checkNavigationSide(walkedOver, ground.field("size"), "the ground with its perimeter walls");
 
     Node kill = top.field("killVolume");
     kill.expectObject({"position", "size"});
@@ -174,6 +204,13 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
         Vec3 p = s.boxes.back().position;
         if (std::fabs(p.x) > s.ground.size.x * 0.5f || std::fabs(p.z) > s.ground.size.y * 0.5f)
             b.field("position").fail("stands off the ground");
+        const BoxSpec& box = s.boxes.back();
+        float c = std::fabs(std::cos(box.yaw * scalar::kDeg2Rad));
+        float sn = std::fabs(std::sin(box.yaw * scalar::kDeg2Rad));
+        float ex = (c * box.size.x + sn * box.size.z) * 0.5f;
+        float ez = (sn * box.size.x + c * box.size.z) * 0.5f;
+        walkedOver.add(p.x - ex, p.x + ex, p.z - ez, p.z + ez);
+        checkNavigationSide(walkedOver, b.field("size"), "the layout");
     }
 
     // Points are checked only once every box is known.

@@ -247,6 +247,13 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     }
 }
 
+std::string missionSceneFault(Engine& engine) {
+    NavigationWorld* nav = engine.findSubsystem<NavigationWorld>();
+    if (nav && nav->hasMesh()) return {};
+    return "the navigation mesh of scene '" + engine.activeSceneName() +
+           "' could not be built (the log says why), so its enemies cannot move";
+}
+
 void addMissionScenes(Engine& engine, std::shared_ptr<const content::ContentSet> content) {
     installKitSeams();
     for (int index : {kDustScene, kSnowScene, kSubwayScene}) {

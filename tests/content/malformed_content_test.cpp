@@ -117,6 +117,16 @@ TEST_F(MalformedContent, EachFaultNamesFileRecordAndField) {
          "boxes[4].size[1]", "must be above 0"},
         {"train without sound", "scenes/subway.json", [](json& d) { d["train"].erase("sound"); },
          "scene 'Subway'", "train.sound", "is missing"},
+        {"ground beyond the navigation mesh", "scenes/dust.json",
+         [](json& d) {
+             d["ground"]["size"] = {1000, 100};
+         },
+         "scene 'Dust'", "ground.size", "the navigation mesh covers at most 2048 cells of 0.2 m on a side"},
+        {"box beyond the navigation mesh", "scenes/snow.json",
+         [](json& d) {
+             d["boxes"][0]["size"] = {1, 1, 5000};
+         },
+         "scene 'Snow'", "boxes[0].size", "the navigation mesh covers at most 2048 cells of 0.2 m on a side"},
         {"scene under another's index", "scenes/dust.json", [](json& d) { d["buildIndex"] = 3; },
          "scene 'Dust'", "name", "build index 3 is the scene 'Snow', not 'Dust'"},
         {"layout in the wrong file", "scenes/dust.json",

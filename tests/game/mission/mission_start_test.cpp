@@ -1,6 +1,7 @@
 // Mission start on the real scenes: record choice, intro, first spawns, counter, event, settings.
 #include <algorithm>
 
+#include "engine/navigation/navigation_world.hpp"
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
 #include "game/progress/pref_keys.hpp"
@@ -78,6 +79,15 @@ TEST_F(MissionStart, EveryRecordLoadsInItsScene) {
         EXPECT_EQ(gm().levelComponent.levelName, "Level" + std::to_string(n));
         EXPECT_GE(gm().levelComponent.enemyInStart, 1);
     }
+}
+
+TEST_F(MissionStart, AMissionSceneIsPlayableOnlyWithItsNavigationMesh) {
+    startMission(5);
+    EXPECT_EQ(missionSceneFault(engine()), "");
+    engine().subsystem<NavigationWorld>().clear();  // as a build that found nothing walkable leaves it
+    std::string fault = missionSceneFault(engine());
+    EXPECT_NE(fault.find("navigation mesh"), std::string::npos) << fault;
+    EXPECT_NE(fault.find("'Snow'"), std::string::npos) << fault;
 }
 
 TEST_F(MissionStart, MissionWithoutARecordGoesBackToTheMenu) {
