@@ -11,6 +11,7 @@
 #include "engine/transform.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/player_controller.hpp"
@@ -123,7 +124,7 @@ void PlayBot::sceneLoaded() {
     resultPressed_ = false;
     firePressed_ = false;
     // A player knows the sensitivity they chose in the settings.
-    sensitivity_ = engine_.prefs().getFloat("Sensitivity");
+    sensitivity_ = engine_.prefs().getFloat(pref_keys::Sensitivity);
 }
 
 void PlayBot::release() {

@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "content/content.hpp"
-#include "content/scenes/mission_scene.hpp"
 #include "game/mission/game_manager.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "runner/play_bot.hpp"
+#include "scenes/mission_scene.hpp"
 #include "services/local_ads.hpp"
 #include "services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
@@ -45,8 +46,8 @@ class BotRewardedSkip : public testing::EngineTest {
     };
     // A hopeless bot plays mission 30 until `done` holds (or a long while has passed).
     Presses play(const std::function<bool(const Presses&)>& done) {
-        engine().prefs().setInt("PassedLevels", 30);
-        engine().prefs().setInt("CurrentLevel", 30);
+        engine().prefs().setInt(pref_keys::PassedLevels, 30);
+        engine().prefs().setInt(pref_keys::CurrentLevel, 30);
         PlayBot bot(engine(), Skill::at(0.0f), 7);
         bot.attach();
         auto token = engine().sceneLoaded.add([&bot](int, const std::string&) { bot.sceneLoaded(); });
@@ -68,13 +69,13 @@ class BotRewardedSkip : public testing::EngineTest {
 TEST_F(BotRewardedSkip, WithAVideoLoadedTheThirdFailureIsSkippedAndTheNextMissionLoads) {
     loadRewardedVideoAsTheMenuDoes();
     Presses p = play([this](const Presses&) {
-        return engine().prefs().getInt("CurrentLevel") == 31 && GameManager::instance &&
+        return engine().prefs().getInt(pref_keys::CurrentLevel) == 31 && GameManager::instance &&
                engine().activeSceneIndex() == missionSceneIndex(31);
     });
     EXPECT_EQ(p.restarts, 2) << "two failures played again";
     EXPECT_EQ(p.skips, 1) << "the third one skipped";
     EXPECT_FALSE(p.noticeSeen);
-    EXPECT_EQ(engine().prefs().getInt("PassedLevels"), 31) << "the skipped mission counts as passed";
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::PassedLevels), 31) << "the skipped mission counts as passed";
     EXPECT_EQ(engine().activeSceneIndex(), missionSceneIndex(31));
 }
 
@@ -82,8 +83,8 @@ TEST_F(BotRewardedSkip, WithoutAVideoTheBotSeesTheNoticeAndPlaysTheMissionAgain)
     Presses p = play([](const Presses& q) { return q.restarts == 3; });
     EXPECT_EQ(p.skips, 1);
     EXPECT_TRUE(p.noticeSeen);
-    EXPECT_EQ(engine().prefs().getInt("PassedLevels"), 30);
-    EXPECT_EQ(engine().prefs().getInt("CurrentLevel"), 30);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::PassedLevels), 30);
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::CurrentLevel), 30);
 }
 
 }  // namespace

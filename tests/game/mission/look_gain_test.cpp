@@ -2,6 +2,7 @@
 // zoomed), from the first frame, after the pause screen's slider and with the sidearm.
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/smooth_mouse_look.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "kits/touch/touch_input.hpp"
 #include "mission_fixture.hpp"
 
@@ -18,7 +19,7 @@ class LookGain : public testing::MissionTest {
     // Mission 4 (no intro) with gun `gun`, past the look control's first second, aim assist off so
     // only the swipe turns the view.
     void play(int gun) {
-        engine().prefs().setInt("SelectedGun", gun);
+        engine().prefs().setInt(pref_keys::SelectedGun, gun);
         startMission(4);
         engine().runSeconds(1.05);
         AutoAimAssist::Instance->updateAim = false;
@@ -63,7 +64,7 @@ TEST_F(LookGain, ThePauseSlidersSensitivityActsOnTheFirstFrameAfterResumingZoome
             ->getComponent<Slider>()
             ->setValue(chosen);
         pause->findChild("ResumeButton")->getComponent<Button>()->press();
-        EXPECT_FLOAT_EQ(engine().prefs().getFloat("Sensitivity"), chosen);
+        EXPECT_FLOAT_EQ(engine().prefs().getFloat(pref_keys::Sensitivity), chosen);
         EXPECT_NEAR(gain(), chosen * (zoomed ? kM4ZoomFactor : 1.0f), 1e-4f);
     }
 }

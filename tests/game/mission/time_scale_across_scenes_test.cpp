@@ -2,6 +2,7 @@
 // own start (1, or 0.7 during the intro of missions 2 and 3), whatever the scene it was left at.
 #include "engine/audio/audio_source.hpp"
 #include "game/player/auto_fire.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "mission_fixture.hpp"
@@ -66,7 +67,7 @@ TEST_F(TimeScaleAcrossScenes, LeavingTheKillShotsSlowMotionStartsTheNextSceneAtI
 
 TEST_F(TimeScaleAcrossScenes, AMissionSceneWithoutTheRecordReturnsWithoutItsStartSettings) {
     // Mission 2 belongs to "Snow": "Dust" has no record for it.
-    engine().prefs().setInt("CurrentLevel", 2);
+    engine().prefs().setInt(pref_keys::CurrentLevel, 2);
     engine().loadScene(kDustScene);
     engine().step();
     EXPECT_TRUE(log_->contains("has no record \"Level2\""));

@@ -12,6 +12,7 @@
 #include "game/player/input_control.hpp"
 #include "game/player/mission_player.hpp"
 #include "game/player/smooth_mouse_look.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "kits/ai/enemy_template.hpp"
 #include "testing/test_enemy_kind.hpp"
 
@@ -24,7 +25,7 @@ AimScene::AimScene() {
 
 void AimScene::build(const std::function<void(Engine&)>& extra) {
     // The first-run look sensitivity: the sights keep the look gain at it.
-    engine().prefs().setFloat("Sensitivity", 0.3f);
+    engine().prefs().setFloat(pref_keys::Sensitivity, 0.3f);
     loadScene([&](Engine& e) {
         SceneObject& ground = e.createObject("Ground");
         ground.transform().setPosition({0, -0.5f, 0});
