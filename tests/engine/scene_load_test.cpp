@@ -42,9 +42,11 @@ TEST_F(SceneLoadTest, LoadAtOnceSwitchesAtTheEndOfTheFrame) {
     EXPECT_EQ(engine().activeSceneIndex(), 1);
     engine().runSeconds(1);
     EXPECT_NEAR(engine().time().timeSinceLevelLoad(), 1.0, 1e-3);
+    engine().time().timeScale = 0.5f;  // a slow motion of the scene left
     engine().findFirst<Loader>()->target = 2;
     engine().step();
     EXPECT_EQ(engine().activeSceneName(), "Dust");
+    EXPECT_EQ(engine().time().timeScale, 1.0f) << "a scene starts at normal speed";
     EXPECT_EQ(Counter::destroyed, 1);
     EXPECT_EQ(engine().findObject("menu"), nullptr);
     EXPECT_NE(engine().findObject("dust"), nullptr);
