@@ -13,18 +13,28 @@ const char* kUsage =
     "usage: salvo prefs dump [--store PATH]\n"
     "       salvo prefs set KEY VALUE --int|--float|--string [--store PATH]\n"
     "\n"
-    "dump prints every stored key as key=value, sorted by key (floats in shortest round-trip form).\n"
+    "dump prints every stored key as key=value, sorted by key (floats in shortest round-trip form;\n"
+    "backslash, control characters and, in keys, '=' written as \\\\, \\n, \\r, \\t or \\xHH). It only\n"
+    "reads: a missing, damaged or foreign store is reported (exit status 1) and left as it is.\n"
     "set writes one key with the given kind. The store is $SALVO_STORE, else\n"
     "$XDG_DATA_HOME/salvo/prefs.sqlite, else ~/.local/share/salvo/prefs.sqlite, unless --store is given.\n";
+
+// Reads only: a missing, damaged or foreign store is reported (by the store's log line) and left as
+// it is. Keys and values are escaped, so every stored key is exactly one line.
+int dumpStore(const std::string& path) {
+    SqlitePrefBackend store(path, SqliteStoreOptions{.readOnly = true});
+    if (store.openStatus() != PrefOpenStatus::Ok) return 1;
+    for (auto& [key, value] : store.load())
+        std::printf("%s=%s\n", escapePrefText(key, true).c_str(),
+                    escapePrefText(formatPrefValue(value)).c_str());
+    return 0;
+}
 
 int dump(const Args& args) {
     if (auto bad = args.unknownFlag({"--store"})) return error("prefs dump: unknown option " + *bad);
     if (args.positional({"--store"}).size() != 1)
         return error("prefs dump takes no arguments; see 'salvo prefs --help'");
-    PrefStore store(std::make_unique<SqlitePrefBackend>(args.value("--store").value_or(defaultStorePath())));
-    for (auto& [key, value] : store.all())
-        std::printf("%s=%s\n", key.c_str(), formatPrefValue(value).c_str());
-    return 0;
+    return dumpStore(args.value("--store").value_or(defaultStorePath()));
 }
 
 int set(const Args& args) {

@@ -35,8 +35,10 @@ function(salvo_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} salvo_testing GTest::gtest_main)
   salvo_warnings(${name})
   # Labelled with the binary's name, so one binary's tests can be run alone (ctest -L).
+  # Each test's temporary folder is the run's own (see tests/CMakeLists.txt), checked empty at the end.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${name}
-    ENVIRONMENT "SALVO_CONTENT=${PROJECT_SOURCE_DIR}/content")
+    ENVIRONMENT "SALVO_CONTENT=${PROJECT_SOURCE_DIR}/content"
+    ENVIRONMENT_MODIFICATION "TMPDIR=set:${SALVO_TEST_TMP}" FIXTURES_REQUIRED salvo_tmp)
 endfunction()
 
 # salvo_bench(NAME SOURCES ... DEPS ...): a Google Benchmark binary.

@@ -16,6 +16,7 @@
 #include "game/progress/missions.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
+#include "game/progress/stored_progress.hpp"
 #include "game/services/ads_manager.hpp"
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
@@ -110,7 +111,7 @@ void Run::onScene(int index, const std::string& name) {
     ended_ = false;
     skipPressed_ = false;
     current_ = MissionResult{};
-    current_.mission = engine_->prefs().getInt(pref_keys::CurrentLevel);
+    current_.mission = progress::currentLevel(engine_->prefs());
     current_.scene = name;
     missionStart_ = engine_->time().time();
     missionStartFrame_ = engine_->time().frameCount();
@@ -185,7 +186,7 @@ void Run::progress(bool force) {
     lastBar_ = now;
     int done, of;
     if (o_.campaign) {
-        done = std::max(0, engine_->prefs().getInt(pref_keys::PassedLevels) - 1);
+        done = progress::passedLevels(engine_->prefs()) - 1;
         of = kMissionCount;
     } else {
         done = static_cast<int>(sum_.missions.size());
@@ -203,8 +204,7 @@ void Run::progress(bool force) {
 }
 
 bool Run::targetReached() const {
-    if (o_.campaign)
-        return engine_->prefs().getInt(pref_keys::PassedLevels) >= kAllPassed && !(inMission_ && ended_);
+    if (o_.campaign) return progress::passedLevels(engine_->prefs()) >= kAllPassed && !(inMission_ && ended_);
     return static_cast<int>(sum_.missions.size()) >= o_.missions;
 }
 
@@ -227,7 +227,15 @@ RunSummary Run::go() {
     EngineConfig cfg;
     cfg.seed = o_.seed;
     cfg.frameTime = o_.frameTime;
-    if (!o_.storePath.empty()) cfg.prefs = std::make_unique<SqlitePrefBackend>(o_.storePath);
+    if (!o_.storePath.empty()) {
+        auto store = std::make_unique<SqlitePrefBackend>(o_.storePath);
+        // A game that could never save must not be played as if it could.
+        if (heldElsewhere(store->openStatus())) {
+            sum_.error = "the store '" + o_.storePath + "' cannot be used: " + store->problem();
+            return sum_;
+        }
+        cfg.prefs = std::move(store);
+    }
     engine_ = std::make_unique<Engine>(std::move(cfg));
     Engine& e = *engine_;
     e.subsystem<SystemInfo>().configure(o_.device);
@@ -255,7 +263,7 @@ RunSummary Run::go() {
     bool play = o_.campaign ? true : o_.missions > 0;
     if (play && o_.level) {
         int n = *o_.level;
-        int passed = p.getInt(pref_keys::PassedLevels);
+        int passed = progress::passedLevels(p);
         if (!isMission(n))
             sum_.error = "there is no mission " + std::to_string(n) + " (missions are 1 to " +
                          std::to_string(kMissionCount) + ")";
@@ -266,11 +274,8 @@ RunSummary Run::go() {
             p.setInt(pref_keys::CurrentLevel, n);
     }
     if (play && sum_.error.empty()) {
-        int n = p.getInt(pref_keys::CurrentLevel);
-        if (!isMission(n))
-            sum_.error = "the stored \"CurrentLevel\" " + std::to_string(n) +
-                         " is not a mission; pick one with --level N";
-        else if (o_.campaign && p.getInt(pref_keys::PassedLevels) >= kAllPassed)
+        int n = progress::currentLevel(p);
+        if (o_.campaign && progress::passedLevels(p) >= kAllPassed)
             play = false;  // nothing left to complete
         else
             e.loadScene(missionSceneIndex(n));
@@ -321,8 +326,8 @@ RunSummary Run::go() {
     sum_.gameTime = rounded(e.time().time() - startTime_);
     sum_.frames = e.time().frameCount() - startFrame_;
     sum_.totalCoins = p.getInt(pref_keys::TotalCoins);
-    sum_.passedLevels = p.getInt(pref_keys::PassedLevels);
-    sum_.currentLevel = p.getInt(pref_keys::CurrentLevel);
+    sum_.passedLevels = progress::passedLevels(p);
+    sum_.currentLevel = progress::currentLevel(p);
     sum_.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart_).count();
     events_.close();
     return sum_;

@@ -66,12 +66,25 @@ std::optional<PrefValue> PrefStore::find(const std::string& key) const {
 bool PrefStore::commit() {
     if (dirty_.empty()) return true;
     if (!backend_->save(dirty_)) {
-        // Keep the batch: the next commit retries it together with newer writes.
-        logError("preference store '" + backend_->describe() + "': could not save " +
-                 std::to_string(dirty_.size()) +
-                 " changed values; they stay in memory and are retried at the next commit");
+        // Keep the batch: the next commit retries it together with newer writes. The engine
+        // commits every frame, so only the change from saving to failing is logged.
+        if (!savingFailed_) {
+            std::string what = "preference store '" + backend_->describe() + "': could not save " +
+                               std::to_string(dirty_.size()) + " changed values";
+            if (backend_->openStatus() != PrefOpenStatus::Ok)
+                logError(what +
+                         ": the store could not be opened for writing; this run's progress stays in memory");
+            else
+                logError(what + " (" + backend_->problem() +
+                         "); they stay in memory and are retried at every commit");
+        }
+        savingFailed_ = true;
         return false;
     }
+    if (savingFailed_)
+        logInfo("preference store '" + backend_->describe() +
+                "': saving works again; every change is stored");
+    savingFailed_ = false;
     dirty_.clear();
     return true;
 }
@@ -92,6 +105,31 @@ std::string formatPrefValue(const PrefValue& v) {
             return std::get<std::string>(v.value);
     }
     return {};
+}
+
+std::string escapePrefText(std::string_view text, bool isKey) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f || (isKey && c == '=')) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 }  // namespace salvo

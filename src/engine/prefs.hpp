@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,24 @@ struct PrefValue {
     PrefKind kind() const { return static_cast<PrefKind>(value.index()); }
 };
 
+// How a backend's store was found when it opened. Anything but Ok means nothing is saved.
+enum class PrefOpenStatus {
+    Ok,
+    Missing,     // opened for reading only, and there is no store there (nothing was created)
+    NotAFile,    // the path names a folder or a device
+    Unwritable,  // cannot be created or written: progress lives in memory (a read-only file is still read)
+    Foreign,     // a file that is not ours: left untouched
+    Unreadable,  // opened for reading only, and the file cannot be read
+    Damaged,     // not a readable store, and it could not be (or, reading only, was not) moved aside
+    Busy,        // another program kept the store locked for longer than the wait
+    InUse,       // another game holds the store
+};
+
+// Busy and InUse: a game on this store could not save; it should not start.
+inline bool heldElsewhere(PrefOpenStatus s) {
+    return s == PrefOpenStatus::Busy || s == PrefOpenStatus::InUse;
+}
+
 // Where stored values live. load() gives every stored key; save() writes a batch atomically.
 class PrefBackend {
   public:
@@ -27,6 +46,9 @@ class PrefBackend {
     // Returns false when the batch could not be stored (it is kept and retried at the next commit).
     virtual bool save(const std::map<std::string, PrefValue>& changed) = 0;
     virtual std::string describe() const = 0;
+    virtual PrefOpenStatus openStatus() const { return PrefOpenStatus::Ok; }
+    // What went wrong when the store opened, or why the last save failed; empty when nothing did.
+    virtual std::string problem() const { return {}; }
 };
 
 class MemoryPrefBackend : public PrefBackend {
@@ -53,9 +75,13 @@ class PrefStore {
     std::optional<PrefValue> find(const std::string& key) const;
     const std::map<std::string, PrefValue>& all() const { return values_; }
 
-    // Stores every write made since the last commit in one transaction.
+    // Stores every write made since the last commit in one transaction. A failure is logged once,
+    // and again only after a commit has succeeded in between.
     bool commit();
     bool hasPendingWrites() const { return !dirty_.empty(); }
+    // True once a commit failed, until a later commit succeeds.
+    bool savingFailed() const { return savingFailed_; }
+    PrefOpenStatus openStatus() const { return backend_->openStatus(); }
     PrefBackend& backend() { return *backend_; }
 
   private:
@@ -63,10 +89,14 @@ class PrefStore {
     std::unique_ptr<PrefBackend> backend_;
     std::map<std::string, PrefValue> values_;
     std::map<std::string, PrefValue> dirty_;
+    bool savingFailed_ = false;
 };
 
 // The shortest text that reads back as the same float.
 std::string formatFloat(float v);
 std::string formatPrefValue(const PrefValue& v);
+// Text that shows every byte of a key or value on one line: backslash, control bytes and (for a
+// key, where it would end the key) '=' are written as \\, \n, \r, \t and \xHH.
+std::string escapePrefText(std::string_view text, bool isKey = false);
 
 }  // namespace salvo

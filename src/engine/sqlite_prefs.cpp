@@ -1,9 +1,15 @@
 #include "engine/sqlite_prefs.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -21,13 +27,27 @@ constexpr int kStoredInt = 0;
 constexpr int kStoredFloat = 1;
 constexpr int kStoredString = 2;
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
 struct Statement {
     sqlite3_stmt* s = nullptr;
+    int rc = SQLITE_OK;
     Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) s = nullptr;
+        rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        if (rc != SQLITE_OK) s = nullptr;
     }
     ~Statement() { sqlite3_finalize(s); }
     explicit operator bool() const { return s != nullptr; }
+    // Steps once; the result code stays in rc.
+    bool row() {
+        rc = sqlite3_step(s);
+        return rc == SQLITE_ROW;
+    }
+    std::string text(int column) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(s, column))) : std::string();
+    }
 };
 
 bool exec(sqlite3* db, const char* sql) {
@@ -44,6 +64,27 @@ std::string stamp() {
     return buf;
 }
 
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The columns of our table as the file describes them: name, declared type, primary key.
+bool tableHasOurShape(sqlite3* db) {
+    Statement q(db, "PRAGMA table_info(prefs)");
+    if (!q) return false;
+    const char* expected[3][2] = {{"key", "text"}, {"kind", "integer"}, {"value", ""}};
+    int n = 0;
+    while (q.row()) {
+        if (n >= 3) return false;
+        if (q.text(1) != expected[n][0] || lower(q.text(2)) != expected[n][1]) return false;
+        if (sqlite3_column_int(q.s, 5) != (n == 0 ? 1 : 0)) return false;
+        ++n;
+    }
+    return q.rc == SQLITE_DONE && n == 3;
+}
+
 }  // namespace
 
 std::string defaultStorePath() {
@@ -54,69 +95,245 @@ std::string defaultStorePath() {
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "salvo" / "prefs.sqlite").string();
 }
 
-SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) {
-    OpenResult r = open();
-    if (r == OpenResult::Damaged && moveAside("it is not a readable preference store")) r = open();
-    if (r != OpenResult::Ok)
-        logError("preference store '" + path_ +
-                 "': cannot be opened; progress is kept in memory for this run only");
+SqlitePrefBackend::SqlitePrefBackend(std::string path, SqliteStoreOptions options)
+    : path_(std::move(path)), options_(options) {
+    if (options_.readOnly)
+        openForReading();
+    else
+        openForWriting(false);
 }
 
 SqlitePrefBackend::~SqlitePrefBackend() {
+    closeDb();
+    if (lockFd_ >= 0) ::close(lockFd_);  // the lock file stays: removing it would race a new holder
+}
+
+void SqlitePrefBackend::closeDb() {
     sqlite3_close(db_);
+    db_ = nullptr;
+    writable_ = false;
 }
 
-SqlitePrefBackend::OpenResult SqlitePrefBackend::open() {
+void SqlitePrefBackend::fail(PrefOpenStatus status, const std::string& message) {
+    status_ = status;
+    problem_ = message;
+    logError("preference store '" + path_ + "': " + message);
+}
+
+SqlitePrefBackend::Found SqlitePrefBackend::inspect(std::string& why) {
+    auto byCode = [&](int rc) {
+        rc &= 0xff;
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return Found::Busy;
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Found::Damaged;
+        why = sqlite3_errmsg(db_);
+        return Found::Failed;
+    };
+    Statement id(db_, "PRAGMA application_id");
+    if (!id) return byCode(id.rc);
+    if (!id.row()) return byCode(id.rc);
+    int appId = sqlite3_column_int(id.s, 0);
+
+    // Our file holds the table and the index of its key, nothing else.
+    Statement master(db_, "SELECT type, name, tbl_name, sql IS NULL FROM sqlite_master");
+    if (!master) return byCode(master.rc);
+    int entries = 0;
+    bool table = false;
+    std::string other;
+    while (master.row()) {
+        ++entries;
+        std::string type = master.text(0), name = master.text(1), owner = master.text(2);
+        bool keyIndex = type == "index" && owner == "prefs" && sqlite3_column_int(master.s, 3) == 1;
+        if (type == "table" && name == "prefs")
+            table = true;
+        else if (!keyIndex && other.empty())
+            other = type + " '" + name + "'";
+    }
+    if (master.rc != SQLITE_DONE) return byCode(master.rc);
+
+    if (appId != 0 && appId != kStoreApplicationId) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "it is marked as another application's file (application id 0x%08x)",
+                      static_cast<unsigned>(appId));
+        why = buf;
+        return Found::Foreign;
+    }
+    if (entries == 0) return Found::Empty;
+    if (!other.empty()) {
+        why = "it holds another application's " + other;
+        return Found::Foreign;
+    }
+    if (!table || !tableHasOurShape(db_)) {
+        why = "its \"prefs\" table is not of the known shape";
+        return Found::Foreign;
+    }
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check) return byCode(check.rc);
+    if (!check.row()) return byCode(check.rc);
+    if (check.text(0) != "ok") return Found::Damaged;
+    return appId == kStoreApplicationId ? Found::Ours : Found::OursWithoutId;
+}
+
+bool SqlitePrefBackend::takeLock() {
+    if (lockFd_ >= 0) return true;
+    int fd = ::open(lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fail(PrefOpenStatus::Unwritable, "its lock file '" + lockPath() + "' cannot be created (" +
+                                             std::strerror(errno) + "); nothing is saved this run");
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK)
+            fail(PrefOpenStatus::InUse, "another game is playing on this store (it holds '" + lockPath() +
+                                            "'); wait for that game to end, or play on another store file");
+        else
+            fail(PrefOpenStatus::Unwritable,
+                 "its lock file '" + lockPath() + "' cannot be locked (" + std::strerror(e) + ")");
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void SqlitePrefBackend::openForWriting(bool afterMoveAside) {
     std::error_code ec;
-    fs::path p(path_);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+    fs::file_status st = fs::status(path_, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st))
+        return fail(PrefOpenStatus::NotAFile,
+                    std::string(fs::is_directory(st) ? "it is a folder" : "it is not a file") +
+                        "; nothing is saved this run: give the path of a file");
+    if (!fs::exists(st)) {
+        fs::path p(path_);
+        if (p.has_parent_path() && !fs::is_directory(p.parent_path(), ec)) {
+            fs::create_directories(p.parent_path(), ec);
+            if (ec)
+                return fail(PrefOpenStatus::Unwritable,
+                            "its folder cannot be created (" + ec.message() + "); nothing is saved this run");
+        }
+    }
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        logError("preference store '" + path_ + "': " + sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return OpenResult::Unavailable;
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        closeDb();
+        return fail(PrefOpenStatus::Unwritable,
+                    "it cannot be opened (" + msg + "); nothing is saved this run");
     }
-    sqlite3_busy_timeout(db, 2000);
-    // A damaged or foreign file fails here: creating the table reads the header and schema.
-    int rc = sqlite3_exec(
-        db,
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-        nullptr, nullptr, nullptr);
-    bool damaged = (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
-    if (rc == SQLITE_OK) {
-        Statement check(db, "PRAGMA quick_check");
-        bool healthy = check && sqlite3_step(check.s) == SQLITE_ROW &&
-                       std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0))) == "ok";
-        Statement probe(db, "SELECT key, kind, value FROM prefs LIMIT 1");
-        if (!healthy || !probe) damaged = true;
+    sqlite3_busy_timeout(db_, options_.busyWaitMs);
+
+    std::string why;
+    Found found = inspect(why);
+    switch (found) {
+        case Found::Busy:
+            closeDb();
+            return failBusy();
+        case Found::Failed:
+            closeDb();
+            return fail(PrefOpenStatus::Unwritable,
+                        "it cannot be read (" + why + "); nothing is saved this run");
+        case Found::Foreign:
+            closeDb();
+            return fail(PrefOpenStatus::Foreign, "it is not a salvo preference store: " + why +
+                                                     ". It is left untouched and nothing is saved this run; "
+                                                     "play on another store file");
+        case Found::Damaged:
+            closeDb();
+            if (afterMoveAside || !takeLock()) {
+                if (status_ == PrefOpenStatus::Ok)
+                    fail(PrefOpenStatus::Damaged,
+                         "it is not a readable preference store; nothing is saved this run");
+                return;
+            }
+            if (moveAside()) return openForWriting(true);
+            return;
+        case Found::Empty:
+        case Found::Ours:
+        case Found::OursWithoutId:
+            break;
     }
-    if (rc != SQLITE_OK || damaged) {
-        // Only a file that is not a store is moved aside; a busy or read-only one is left alone.
-        if (!damaged) logError("preference store '" + path_ + "': " + sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return damaged ? OpenResult::Damaged : OpenResult::Unavailable;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // Still read: the player's progress is shown and played, only not saved.
+        return fail(PrefOpenStatus::Unwritable,
+                    "the file is read-only; its progress is read, but nothing is saved this run");
     }
-    db_ = db;
-    return OpenResult::Ok;
+    if (!takeLock()) {
+        if (status_ == PrefOpenStatus::InUse) closeDb();
+        return;
+    }
+    exec(db_, "PRAGMA synchronous=FULL");
+    if (found != Found::Ours) {
+        // A new store gets its table and mark; an older one of ours only the mark.
+        std::string setup = std::string("BEGIN IMMEDIATE;") + kCreateTable +
+                            ";PRAGMA application_id=" + std::to_string(kStoreApplicationId) + ";COMMIT";
+        if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            int rc = sqlite3_errcode(db_) & 0xff;
+            std::string msg = sqlite3_errmsg(db_);
+            exec(db_, "ROLLBACK");
+            if (rc == SQLITE_BUSY) {
+                closeDb();
+                return failBusy();
+            }
+            return fail(PrefOpenStatus::Unwritable,
+                        "it cannot be written (" + msg + "); nothing is saved this run");
+        }
+    }
+    sqlite3_busy_timeout(db_, options_.commitWaitMs);
+    writable_ = true;
 }
 
-bool SqlitePrefBackend::moveAside(const std::string& reason) {
+void SqlitePrefBackend::failBusy() {
+    char secs[32];
+    std::snprintf(secs, sizeof secs, "%.1f", options_.busyWaitMs / 1000.0);
+    fail(PrefOpenStatus::Busy,
+         std::string("another program kept it locked for ") + secs +
+             " s; close that program (or end what it is doing to the file) and start again");
+}
+
+void SqlitePrefBackend::openForReading() {
     std::error_code ec;
-    if (!fs::exists(path_, ec)) return false;
+    fs::file_status st = fs::status(path_, ec);
+    if (!fs::exists(st)) return fail(PrefOpenStatus::Missing, "there is no store here; nothing was created");
+    if (!fs::is_regular_file(st))
+        return fail(PrefOpenStatus::NotAFile, fs::is_directory(st) ? "it is a folder" : "it is not a file");
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        closeDb();
+        return fail(PrefOpenStatus::Unreadable, "it cannot be read (" + msg + ")");
+    }
+    sqlite3_busy_timeout(db_, options_.busyWaitMs);
+    std::string why;
+    Found found = inspect(why);
+    if (found == Found::Empty || found == Found::Ours || found == Found::OursWithoutId) return;
+    closeDb();
+    switch (found) {
+        case Found::Busy:
+            return failBusy();
+        case Found::Foreign:
+            return fail(PrefOpenStatus::Foreign,
+                        "it is not a salvo preference store: " + why + "; nothing was read or changed");
+        case Found::Damaged:
+            return fail(PrefOpenStatus::Damaged,
+                        "it is not a readable preference store; nothing was changed");
+        default:
+            return fail(PrefOpenStatus::Unreadable, "it cannot be read (" + why + ")");
+    }
+}
+
+bool SqlitePrefBackend::moveAside() {
+    std::error_code ec;
     std::string target = path_ + ".damaged-" + stamp();
     for (int n = 1; fs::exists(target, ec); ++n)
         target = path_ + ".damaged-" + stamp() + "-" + std::to_string(n);
     fs::rename(path_, target, ec);
     if (ec) {
-        logError("preference store '" + path_ + "': " + reason + ", and it could not be moved aside (" +
-                 ec.message() + "); it is left untouched");
+        fail(PrefOpenStatus::Damaged,
+             "it is not a readable preference store, and it could not be moved aside (" + ec.message() +
+                 "); it is left untouched and nothing is saved this run");
         return false;
     }
     movedAside_ = target;
-    logError("preference store '" + path_ + "': " + reason + "; moved it aside to '" + target +
-             "' and started from first-run values");
+    logError("preference store '" + path_ + "': it is not a readable preference store; moved it aside to '" +
+             target + "' and started from first-run values");
     return true;
 }
 
@@ -125,8 +342,13 @@ std::map<std::string, PrefValue> SqlitePrefBackend::load() {
     if (!db_) return out;
     Statement q(db_, "SELECT key, kind, value FROM prefs");
     if (!q) return out;
-    while (sqlite3_step(q.s) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)));
+    int keyless = 0;
+    while (q.row()) {
+        if (sqlite3_column_type(q.s, 0) == SQLITE_NULL) {
+            ++keyless;
+            continue;
+        }
+        std::string key = q.text(0);
         int kind = sqlite3_column_int(q.s, 1);
         int type = sqlite3_column_type(q.s, 2);
         if (kind == kStoredInt && type == SQLITE_INTEGER) {
@@ -139,20 +361,26 @@ std::map<std::string, PrefValue> SqlitePrefBackend::load() {
             out[key] = PrefValue{static_cast<float>(sqlite3_column_double(q.s, 2))};
             continue;
         } else if (kind == kStoredString && type == SQLITE_TEXT) {
-            out[key] = PrefValue{std::string(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 2)))};
+            out[key] = PrefValue{q.text(2)};
             continue;
         }
         // Left as it is in the file; the game reads the key as absent.
-        logError("preference store '" + path_ + "': key '" + key +
+        logError("preference store '" + path_ + "': key '" + escapePrefText(key) +
                  "' holds a value of an unknown kind or range; "
                  "it reads as absent until it is written again");
     }
+    if (keyless > 0)
+        logError("preference store '" + path_ + "': " + std::to_string(keyless) +
+                 " stored rows have no key; they are skipped and left in the file");
     return out;
 }
 
 bool SqlitePrefBackend::save(const std::map<std::string, PrefValue>& changed) {
-    if (!db_) return true;  // memory-only run, already reported
-    if (!exec(db_, "BEGIN IMMEDIATE")) return false;
+    if (!writable_) return false;  // the reason was logged when the store opened
+    if (!exec(db_, "BEGIN IMMEDIATE")) {
+        problem_ = sqlite3_errmsg(db_);
+        return false;
+    }
     Statement up(db_,
                  "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
                  "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
@@ -180,6 +408,7 @@ bool SqlitePrefBackend::save(const std::map<std::string, PrefValue>& changed) {
         ok = sqlite3_step(up.s) == SQLITE_DONE;
     }
     if (ok && exec(db_, "COMMIT")) return true;
+    problem_ = sqlite3_errmsg(db_);
     exec(db_, "ROLLBACK");
     return false;
 }

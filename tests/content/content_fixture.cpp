@@ -1,7 +1,5 @@
 #include "content_fixture.hpp"
 
-#include <unistd.h>
-
 #include <fstream>
 
 namespace salvo::content::testing {
@@ -9,10 +7,8 @@ namespace salvo::content::testing {
 namespace fs = std::filesystem;
 
 void ScratchContent::SetUp() {
-    static int counter = 0;
-    root_ = fs::temp_directory_path() /
-            ("salvo_content_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    fs::remove_all(root_);
+    scratch_ = std::make_unique<salvo::testing::TempDir>();
+    root_ = scratch_->path();
     fs::create_directories(root_ / "scenes");
     fs::path real = contentRoot();
     for (const char* f :
@@ -21,8 +17,7 @@ void ScratchContent::SetUp() {
 }
 
 void ScratchContent::TearDown() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    scratch_.reset();
 }
 
 nlohmann::json ScratchContent::readJson(const std::string& relative) const {

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/content.hpp"
+#include "testing/temp_dir.hpp"
 
 namespace salvo::content::testing {
 
@@ -24,6 +26,7 @@ class ScratchContent : public ::testing::Test {
     void edit(const std::string& relative, const std::function<void(nlohmann::json&)>& change) const;
 
   private:
+    std::unique_ptr<salvo::testing::TempDir> scratch_;
     std::filesystem::path root_;
 };
 

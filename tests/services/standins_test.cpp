@@ -9,6 +9,7 @@
 #include "services/service_thread.hpp"
 #include "services/standin_config.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/temp_dir.hpp"
 
 namespace salvo {
 namespace {
@@ -48,7 +49,8 @@ TEST(ServiceThread, ShutdownJoinsAndDropsWhatIsLeft) {
 }
 
 TEST(LocalRemoteConfig, CacheExpirationDecidesWhetherTheServerIsAskedAgain) {
-    auto file = std::filesystem::temp_directory_path() / "salvo-services-cache.json";
+    testing::TempDir dir;
+    auto file = dir / "cache.json";
     std::ofstream(file) << R"({"n": 1, "flag": "yes", "s": "text"})";
     StandInConfig c;
     c.remoteConfigFile = file.string();
@@ -127,7 +129,8 @@ TEST_F(ContentFiles, SettingsPathsThatLeaveTheRootAreRefused) {
 }
 
 TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
-    auto root = std::filesystem::temp_directory_path() / "salvo-services-content";
+    testing::TempDir dir;
+    auto root = dir / "content";
     std::filesystem::create_directories(root / "ScriptableObject");
     std::ofstream(root / "ScriptableObject" / "Broken.json") << "{ not json";
     std::ofstream(root / "ScriptableObject" / "Partial.json") << R"({"isTestAds": "yes", "bannerAdID": "b"})";

@@ -8,6 +8,7 @@
 #include "game/mission/game_manager.hpp"
 #include "game/player/input_control.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
@@ -132,14 +133,14 @@ void GameManager::HeadShotFunction() {
 
 void GameManager::unlockRule() {
     PrefStore& p = engine().prefs();
-    int passed = p.getInt(pref_keys::PassedLevels);
-    if (passed == p.getInt(pref_keys::CurrentLevel))
+    int passed = progress::passedLevels(p);
+    if (passed == progress::currentLevel(p))
         p.setInt(pref_keys::PassedLevels, std::min(passed + 1, kAllPassed));
 }
 
 void GameManager::nextMissionRule() {
     PrefStore& p = engine().prefs();
-    p.setInt(pref_keys::CurrentLevel, std::min(p.getInt(pref_keys::CurrentLevel) + 1, kMissionCount));
+    p.setInt(pref_keys::CurrentLevel, std::min(progress::currentLevel(p) + 1, kMissionCount));
 }
 
 void GameManager::CompleteStarFunction() {
@@ -162,7 +163,7 @@ void GameManager::LevelCompleteFunction() {
     setText(completeTotalKill, std::to_string(tempEnemies));
     setText(completeTotalCoins, std::to_string(reward));
     PrefStore& p = engine().prefs();
-    p.setInt(pref_keys::TotalCoins, p.getInt(pref_keys::TotalCoins) + reward);
+    progress::addCoins(p, reward);
     CompleteStarFunction();
     setActive(uiCnavas, false);
     setActive(levelComplete, true);
@@ -195,7 +196,7 @@ void GameManager::LevelFailedFunction() {
     setText(failTotalKill, std::to_string(tempEnemies));
     setText(failTotalCoins, std::to_string(reward));
     PrefStore& prefs = engine().prefs();
-    prefs.setInt(pref_keys::TotalCoins, prefs.getInt(pref_keys::TotalCoins) + reward);
+    progress::addCoins(prefs, reward);
     FailStarFunction();
     setActive(uiCnavas, false);
     setActive(levelFailed, true);
@@ -216,7 +217,7 @@ void GameManager::OnPressCompleteRestartButton() {
 void GameManager::OnPressCompleteMenuButton() {
     if (AudioManager* am = AudioManager::Instance.get()) am->ClickSFX();
     PrefStore& p = engine().prefs();
-    p.setInt(pref_keys::CurrentLevel, p.getInt(pref_keys::CurrentLevel) + 1);
+    p.setInt(pref_keys::CurrentLevel, progress::currentLevel(p) + 1);
     if (clearFormLevelSelection) clearFormLevelSelection();
     startRoutine(ShowLoading(kMenuScene));
 }

@@ -12,6 +12,7 @@
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/ai_controller.hpp"
@@ -47,7 +48,7 @@ GameManager::GameManager() {
 }
 
 int GameManager::currentLevel() const {
-    return engine().prefs().getInt(pref_keys::CurrentLevel);
+    return progress::currentLevel(engine().prefs());
 }
 
 const Level* GameManager::findLevel(int n) const {
@@ -86,7 +87,7 @@ void GameManager::onEnable() {
     if (SceneObject* p = playerObj.get())
         if (PlayerController* pc = p->getComponent<PlayerController>()) levelLoadFadeRef = pc->levelFader();
     const Level* pose = &levelComponent;
-    if (n == kMissionCount && engine().prefs().getInt(pref_keys::PassedLevels) == kAllPassed) {
+    if (n == kMissionCount && progress::passedLevels(engine().prefs()) == kAllPassed) {
         tempRandom = engine().random().range(0, 6);
         if (const Level* alt = findLevel(snowLevels[static_cast<size_t>(tempRandom)])) {
             levelComponentTemp = *alt;

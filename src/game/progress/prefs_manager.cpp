@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
 
 namespace salvo {
 
@@ -13,6 +14,7 @@ PrefStore& store() {
 
 void PrefsManager::start() {
     firstRunStep();
+    progress::reportUnsoundProgress(store());
 }
 
 void PrefsManager::firstRunStep() {

@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "game/progress/missions.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
 #include "game/services/reward_seams.hpp"
 #include "services/service_hub.hpp"
 
@@ -204,7 +205,7 @@ void AdsManager::onRewardedVideoCompleted() {
             logWarning("AdsManager: a rewarded video was watched but no mission controller is in the scene");
         return;
     }
-    e.prefs().setInt(pref_keys::TotalCoins, e.prefs().getInt(pref_keys::TotalCoins) + kRewardCoins);
+    progress::addCoins(e.prefs(), kRewardCoins);
     if (auto* animator = e.findFirst<CoinsAddPanelShower>()) animator->ShowCoinsAddPanel(true);
     if (auto* menu = e.findFirst<CoinsUpdater>()) menu->UpdateCoins();
 }

@@ -13,6 +13,7 @@
 #include "engine/sqlite_prefs.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "runner/runner.hpp"
+#include "testing/temp_dir.hpp"
 
 namespace salvo::runner {
 namespace {
@@ -28,17 +29,9 @@ std::string readFile(const fs::path& p) {
 
 class RunnerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("salvo_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        sink_ = std::tmpfile();
-    }
+    void SetUp() override { sink_ = std::tmpfile(); }
     void TearDown() override {
         if (sink_) std::fclose(sink_);
-        fs::remove_all(dir_);
     }
     // Boots the game once on the store (its first-run step), then writes integer keys as earlier
     // play would have.
@@ -65,7 +58,7 @@ class RunnerTest : public ::testing::Test {
         o.err = sink_;
         return o;
     }
-    fs::path dir_;
+    salvo::testing::TempDir dir_;
     std::FILE* sink_ = nullptr;
 };
 
@@ -165,6 +158,17 @@ TEST_F(RunnerTest, RefusesAMissionNotReachedAndBootsOnlyWithZeroMissions) {
     EXPECT_TRUE(s.missions.empty());
     EXPECT_EQ(storedInt(boot.storePath, pref_keys::TotalCoins), 1000) << "the first-run step ran";
     EXPECT_EQ(readFile(boot.eventsPath).find("LevelStarted"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AGameOnAStoreInUseStopsBeforePlaying) {
+    RunOptions o = options("shared");
+    seedStore(o.storePath, {{pref_keys::TotalCoins, 700}});
+    SqlitePrefBackend first(o.storePath);  // the game already playing on it
+    ASSERT_EQ(first.openStatus(), PrefOpenStatus::Ok);
+    RunSummary s = runPlay(o);
+    EXPECT_NE(s.error.find("another game is playing on this store"), std::string::npos) << s.error;
+    EXPECT_TRUE(s.missions.empty());
+    EXPECT_EQ(s.frames, 0) << "nothing was played";
 }
 
 TEST(SkillParse, NamesAndNumbers) {

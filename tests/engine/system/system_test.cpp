@@ -8,6 +8,7 @@
 #include "engine/system/resources.hpp"
 #include "engine/system/system_info.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/temp_dir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -73,10 +74,9 @@ TEST_F(System, InjectedFocusAndPauseReachComponentsOncePerChange) {
 
 class ResourcePaths : public System {
   protected:
-    fs::path base_, root_;
+    testing::TempDir scratch_;
+    fs::path base_ = scratch_.path(), root_;
     void SetUp() override {
-        base_ = fs::temp_directory_path() / ("salvo_res_" + std::to_string(::getpid()));
-        fs::remove_all(base_);
         root_ = base_ / "content";
         fs::create_directories(root_ / "ScriptableObject");
         std::ofstream(root_ / "ScriptableObject" / "Ads_Settings.json") << "{\"isTestAds\": true}";
@@ -88,7 +88,6 @@ class ResourcePaths : public System {
         std::ofstream(root_ / "ScriptableObject" / "Plain.txt") << "plain";
         fs::create_symlink(root_ / "ScriptableObject" / "Plain.txt", root_ / "Alias.txt");
     }
-    void TearDown() override { fs::remove_all(base_); }
 };
 
 TEST_F(ResourcePaths, LoadsFromTheContentFolder) {

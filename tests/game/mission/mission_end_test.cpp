@@ -1,5 +1,6 @@
 // Kills, the kill shot, the result screens, their coins and progress, and leaving the scene.
 #include <algorithm>
+#include <climits>
 
 #include "engine/render/camera.hpp"
 #include "game/mission/bullet_cam.hpp"
@@ -212,6 +213,41 @@ TEST_F(MissionEnd, RewardedSkipAndTheLastMission) {
     EXPECT_EQ(g.levelComponent.levelName, "Level45");
     EXPECT_NE(g.levelComponentTemp.levelName, "");
     EXPECT_EQ(g.playerPosition, g.levelComponentTemp.playerPosition);
+}
+
+// Out-of-range progress plays as the nearest sound value: mission 1 is always playable and its
+// completion unlocks mission 2; a stored mission beyond the unlocked ones plays the newest unlocked.
+TEST_F(MissionEnd, OutOfRangeProgressPlaysTheNearestSoundMission) {
+    engine().prefs().setInt(pref_keys::PassedLevels, -3);
+    engine().prefs().setInt(pref_keys::CurrentLevel, 1);
+    engine().loadScene(missionSceneIndex(1));
+    engine().runSeconds(0.5);
+    ASSERT_EQ(gm().levelComponent.levelName, "Level1");
+    gm().LevelCompleteFunction();
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::PassedLevels), 2) << "the unlock advances";
+    EXPECT_EQ(events("LevelPassed1"), 1);
+
+    engine().prefs().setInt(pref_keys::PassedLevels, 3);
+    engine().prefs().setInt(pref_keys::CurrentLevel, 10);
+    engine().loadScene(missionSceneIndex(3));
+    engine().runSeconds(0.5);
+    EXPECT_EQ(gm().levelComponent.levelName, "Level3") << "a locked mission is not played";
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::CurrentLevel), 10)
+        << "the store is not rewritten for reading";
+}
+
+TEST_F(MissionEnd, CoinsStopAtTheIntRange) {
+    startMission(7);
+    engine().runSeconds(0.5);
+    engine().prefs().setInt(pref_keys::TotalCoins, INT_MAX - 10);
+    gm().toalHeadShots = 3;
+    gm().LevelCompleteFunction();
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), INT_MAX);
+    startMission(7);
+    engine().runSeconds(0.5);
+    gm().toalHeadShots = 2;
+    gm().LevelFailedFunction();
+    EXPECT_EQ(engine().prefs().getInt(pref_keys::TotalCoins), INT_MAX);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ void MissionTest::SetUp() {
 
 void MissionTest::startMission(int mission, int passed) {
     engine().prefs().setInt(pref_keys::CurrentLevel, mission);
-    if (passed >= 0) engine().prefs().setInt(pref_keys::PassedLevels, passed);
+    // A mission played must be reached; by default it is the newest one reached.
+    engine().prefs().setInt(pref_keys::PassedLevels, passed >= 0 ? passed : mission);
     engine().loadScene(missionSceneIndex(mission));
 }
 

@@ -14,7 +14,8 @@ namespace salvo::testing {
 class MissionTest : public EngineTest {
   protected:
     void SetUp() override;
-    // Writes the first-run values, sets "CurrentLevel" (and "PassedLevels"), loads the mission's scene.
+    // Writes the first-run values, sets "CurrentLevel" and "PassedLevels" (by default the mission
+    // itself), loads the mission's scene.
     void startMission(int mission, int passed = -1);
     GameManager& gm() { return *GameManager::instance; }
     std::vector<std::string> analyticsEvents();

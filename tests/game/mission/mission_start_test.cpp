@@ -92,8 +92,12 @@ TEST_F(MissionStart, AMissionSceneIsPlayableOnlyWithItsNavigationMesh) {
 
 TEST_F(MissionStart, MissionWithoutARecordGoesBackToTheMenu) {
     engine().scenes().add(kMenuScene, std::string(kMenuSceneName), [](Engine&) {});
-    startMission(kMissionCount + 1);
-    EXPECT_TRUE(log_->contains("has no record \"Level46\""));
+    // Mission 2 is played in the snow; the desert scene holds no record for it.
+    engine().prefs().setInt(pref_keys::PassedLevels, 2);
+    engine().prefs().setInt(pref_keys::CurrentLevel, 2);
+    engine().loadScene(kDustScene);
+    engine().step();
+    EXPECT_TRUE(log_->contains("has no record \"Level2\""));
     engine().runSeconds(2.2);
     EXPECT_EQ(engine().activeSceneName(), "MainMenu");
 }

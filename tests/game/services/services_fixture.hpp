@@ -13,6 +13,7 @@
 #include "services/local_remote_config.hpp"
 #include "services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/temp_dir.hpp"
 
 namespace salvo::testing {
 
@@ -84,14 +85,11 @@ class ServicesTest : public EngineTest {
         ASSERT_TRUE(done()) << "not reached in " << maxFrames << " frames";
     }
     std::filesystem::path writeFile(const std::string& name, const std::string& text) {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("salvo-services-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
-        auto p = dir / name;
+        auto p = files / name;
         std::ofstream(p) << text;
         return p;
     }
+    TempDir files;
 };
 
 }  // namespace salvo::testing
