@@ -67,6 +67,7 @@ TEST_F(TimeScaleAcrossScenes, LeavingTheKillShotsSlowMotionStartsTheNextSceneAtI
 
 TEST_F(TimeScaleAcrossScenes, AMissionSceneWithoutTheRecordReturnsWithoutItsStartSettings) {
     // Mission 2 belongs to "Snow": "Dust" has no record for it.
+    engine().prefs().setInt(pref_keys::PassedLevels, 2);
     engine().prefs().setInt(pref_keys::CurrentLevel, 2);
     engine().loadScene(kDustScene);
     engine().step();
