@@ -1,6 +1,8 @@
 #include "runner/play_bot.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -10,8 +12,13 @@
 #include "engine/scalar.hpp"
 #include "engine/transform.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/menu/menu_manager.hpp"
+#include "game/menu/menu_ui_aninmation.hpp"
 #include "game/mission/game_manager.hpp"
+#include "game/progress/missions.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
+#include "game/services/splash_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/player_controller.hpp"
@@ -30,13 +37,17 @@ constexpr float kSwipeGain = 10.0f;
 constexpr float kEasePerFrameAt60 = 0.175f;
 // Swipes and aim assist are ignored this long after a scene loads.
 constexpr double kLookSettleSeconds = 1.0;
-// A person takes a moment to read a result screen before pressing.
+// A person takes a moment to read a result screen before pressing, and a little longer for the
+// privacy notice.
 constexpr double kResultReadSeconds = 0.6;
 // Failures in a row of one mission after which it asks the failed screen for the rewarded video.
 constexpr int kSkipAfterFailures = 3;
 // How long it waits for a video it asked for: the video plays for a few seconds, then the reward
 // loads the next mission; the notice that none is ready shows at once.
 constexpr double kVideoWaitSeconds = 10.0;
+constexpr double kConsentReadSeconds = 1.0;
+// A menu screen that has come to rest is read this long before the next press.
+constexpr double kMenuReadSeconds = 0.3;
 // Rays to look along skip the player's own body.
 // Low cover: boxes whose top is below the eyes but above the body's middle, so enemies' shots
 // at the body stop while the bot shoots over it.
@@ -118,6 +129,8 @@ void PlayBot::sceneLoaded() {
     pendingYaw_ = pendingPitch_ = 0;
     health_ = healthBefore_ = PlayerController::kDefaultMaximumHitPoints;
     resultSeenAt_ = -1;
+    consentSeenAt_ = -1;
+    menuRestSince_ = -1;
     hasCover_ = false;
     nextCoverPick_ = 0;
     skipTried_ = false;
@@ -149,6 +162,8 @@ ResultPress PlayBot::think() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) {
         release();
+        passSplash();
+        walkMenu();
         return ResultPress::None;
     }
     SceneObject* complete = gm->levelComplete.get();
@@ -157,6 +172,62 @@ ResultPress PlayBot::think() {
         return onResultScreen();
     play();
     return ResultPress::None;
+}
+
+void PlayBot::passSplash() {
+    SplashManager* splash = engine_.findFirst<SplashManager>();
+    RectTransform* panel = splash ? splash->privacyPanel.get() : nullptr;
+    if (!panel || splash->loadingStarted()) return;
+    double now = engine_.time().realtimeSinceStartup();
+    // The panel has come to rest on the screen.
+    bool onScreen = (panel->anchoredPosition - SplashManager::kPanelOnScreen).magnitude() < 1.0f;
+    if (!onScreen) {
+        consentSeenAt_ = -1;
+        return;
+    }
+    if (consentSeenAt_ < 0) consentSeenAt_ = now;
+    if (now - consentSeenAt_ < kConsentReadSeconds) return;
+    SceneObject* accept = panel->object().findChild("AcceptButton");
+    if (Button* b = accept ? accept->getComponent<Button>() : nullptr) b->press();
+}
+
+void PlayBot::walkMenu() {
+    MenuUIAninmation* ui = engine_.findFirst<MenuUIAninmation>();
+    if (!ui) return;
+    double now = engine_.time().realtimeSinceStartup();
+    // The list of cards is set up half a second after the menu starts.
+    if (ui->transitionRunning() || engine_.time().timeSinceLevelLoad() < 1.0) {
+        menuRestSince_ = -1;
+        return;
+    }
+    if (menuRestSince_ < 0) menuRestSince_ = now;
+    if (now - menuRestSince_ < kMenuReadSeconds) return;
+    std::string name;
+    switch (ui->screenName) {
+        case ScreenName::Main:
+            name = "PlayButton";
+            break;
+        case ScreenName::Gun:
+            name = "GunNextButton";
+            break;
+        case ScreenName::Mode:
+            name = "ModeNextButton";
+            break;
+        case ScreenName::Level: {
+            int level = menuLevel_;
+            if (level <= 0) level = std::min(progress::passedLevels(engine_.prefs()), kMissionCount);
+            name = "Level" + std::to_string(level);
+            break;
+        }
+        default:
+            return;
+    }
+    SceneObject* o = engine_.findObject(name);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    if (b && b->acceptsInput() && b->press()) {
+        menuRestSince_ = -1;
+        if (ui->screenName == ScreenName::Level) menuLevel_ = 0;  // asked for once
+    }
 }
 
 ResultPress PlayBot::onResultScreen() {

@@ -24,6 +24,8 @@ class PlayBot {
   public:
     PlayBot(Engine& engine, Skill skill, uint64_t seed);
     void setSkill(const Skill& skill) { skill_ = skill; }
+    // The level card it presses on its next walk through the menu (0: the newest reached one).
+    void setMenuLevel(int level) { menuLevel_ = level; }
     // Makes the bot the touch input's source.
     void attach();
     // A new scene has loaded: forget what it saw.
@@ -43,6 +45,11 @@ class PlayBot {
     void play();
     void release();
     ResultPress onResultScreen();
+    // On the splash: accepts the privacy notice once it has been read.
+    void passSplash();
+    // In the menu: play, next, next, and the card of the mission to play, each once its screen
+    // has come to rest.
+    void walkMenu();
     bool findTarget(Seen& out);
     bool visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out);
     bool radarBlip(Vec3 eye, Vec3& out);
@@ -90,7 +97,10 @@ class PlayBot {
     bool hasCover_ = false;
     double nextCoverPick_ = 0;
     float strafeDir_ = 1;
-    double resultSeenAt_ = -1;  // real time the result screen was first seen
+    double resultSeenAt_ = -1;   // real time the result screen was first seen
+    double consentSeenAt_ = -1;  // real time the privacy notice came to rest
+    double menuRestSince_ = -1;  // real time the menu screen came to rest
+    int menuLevel_ = 0;
     bool skipTried_ = false;
     int failsInARow_ = 0;  // failed screens of the mission it plays, since it last passed one
     bool resultPressed_ = false;

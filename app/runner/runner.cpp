@@ -15,11 +15,10 @@
 #include "game/mission/level.hpp"
 #include "game/progress/missions.hpp"
 #include "game/progress/pref_keys.hpp"
-#include "game/progress/prefs_manager.hpp"
 #include "game/progress/stored_progress.hpp"
-#include "game/services/ads_manager.hpp"
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
+#include "scenes/start_scenes.hpp"
 #include "services/local_analytics.hpp"
 #include "services/service_hub.hpp"
 
@@ -30,9 +29,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 
-// The boot scene brings the services up, as the splash scene does in the game; the analytics
-// dependency check answers within this much game time.
+// The splash brings the services up and runs the store's first-run step; the analytics dependency
+// check answers within this much game time, before the splash shows anything.
 constexpr double kBootSeconds = 0.5;
+// The splash waits for the player's consent and the menu for its presses; the bot gives both, so
+// staying longer in either is a fault of the run.
+constexpr double kStartScenesTimeLimit = 60.0;
 // Skill gained per failed try of the same mission.
 constexpr float kPracticeStep = 0.05f;
 
@@ -247,10 +249,7 @@ RunSummary Run::go() {
         });
     e.sceneLoaded.add([this](int index, const std::string& name) { onScene(index, name); });
     addMissionScenes(e, content);
-    e.scenes().add(kSplashScene, "Boot", [](Engine& en) {
-        en.createObject("PrefsManager").addComponent<PrefsManager>();
-        AdsManager::Instance();
-    });
+    addStartScenes(e);
     bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed);
     bot_->attach();
 
@@ -271,15 +270,11 @@ RunSummary Run::go() {
             sum_.error = "mission " + std::to_string(n) + " is not reached yet (missions 1 to " +
                          std::to_string(std::min(passed, kMissionCount)) + " are)";
         else
-            p.setInt(pref_keys::CurrentLevel, n);
+            bot_->setMenuLevel(n);
     }
-    if (play && sum_.error.empty()) {
-        int n = progress::currentLevel(p);
-        if (o_.campaign && progress::passedLevels(p) >= kAllPassed)
-            play = false;  // nothing left to complete
-        else
-            e.loadScene(missionSceneIndex(n));
-    }
+    // Otherwise the splash goes on to the menu, where the bot picks the mission.
+    if (play && sum_.error.empty() && o_.campaign && progress::passedLevels(p) >= kAllPassed)
+        play = false;  // nothing left to complete
     play = play && sum_.error.empty();
 
     while (play && !targetReached()) {
@@ -306,7 +301,13 @@ RunSummary Run::go() {
                          std::to_string(static_cast<int>(o_.missionTimeLimit)) + " s of game time";
             break;
         }
-        if (!GameManager::instance) {
+        if (e.activeSceneIndex() == kSplashScene || e.activeSceneIndex() == kMenuScene) {
+            if (e.time().timeSinceLevelLoad() > kStartScenesTimeLimit) {
+                sum_.error = "the game stayed in scene \"" + e.activeSceneName() + "\" for " +
+                             std::to_string(static_cast<int>(kStartScenesTimeLimit)) + " s of game time";
+                break;
+            }
+        } else if (!GameManager::instance) {
             if (offMissionSince_ < 0) offMissionSince_ = e.time().realtimeSinceStartup();
             if (e.time().realtimeSinceStartup() - offMissionSince_ > 10.0) {
                 sum_.error = "the game left the missions (scene \"" + e.activeSceneName() + "\")";

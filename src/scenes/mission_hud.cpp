@@ -5,6 +5,8 @@
 #include "engine/engine.hpp"
 #include "engine/tween/tween_component.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/effects/alpha_flashing_text.hpp"
+#include "game/effects/auto_deactive.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/mission/loading_game_play.hpp"
 #include "game/mission/pause_settings.hpp"
@@ -12,23 +14,14 @@
 #include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/touch/touch_button.hpp"
+#include "scenes/widgets.hpp"
 
 namespace salvo {
 
 namespace {
 
-SceneObject& widget(Engine& e, const std::string& name, SceneObject* parent, Vec2 pos = {}) {
-    SceneObject& o = e.createObject(name, parent);
-    o.addComponent<RectTransform>()->anchoredPosition = pos;
-    return o;
-}
-
-Text* label(Engine& e, const std::string& name, SceneObject* parent, const std::string& text = "") {
-    SceneObject& o = widget(e, name, parent);
-    auto* t = o.addComponent<Text>();
-    t->text = text;
-    return t;
-}
+using scene_widgets::label;
+using scene_widgets::widget;
 
 // A user-interface button that calls `fn` on the mission controller when pressed.
 Button* button(Engine& e, const std::string& name, SceneObject* parent, GameManager& gm,
@@ -109,6 +102,10 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     gm.enemyCountText = label(e, "EnemyCount", &fps, "0 / 0");
     gm.grenadeText = label(e, "GrenadeCount", &fps, "4");
     gm.testLevelText = label(e, "LevelLabel", &fps);
+    // The mission's number shows for a moment when play begins.
+    auto* levelNotice = gm.testLevelText->object().addComponent<AutoDeactive>();
+    levelNotice->AutoDeactiveTime = 3.0f;
+    levelNotice->AutoDeactived = true;
     SceneObject& banner = widget(e, "HeadShotBanner", &fps, {0, 50});
     banner.addComponent<Image>();
     banner.setActive(false);
@@ -207,6 +204,8 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
 
     SceneObject& loading = widget(e, "LoadingImage", &screens);
     SceneObject& bar = widget(e, "LoadingBar", &loading);
+    Text* loadingPrompt = label(e, "LoadingText", &loading, "Loading...");
+    loading.addComponent<AlphaFlashingText>()->textList.push_back(TextAlpha{&loadingPrompt->object()});
     auto* loadingSlider = bar.addComponent<Slider>();
     loading.addComponent<LoadingGamePlay>()->loadingSlider = loadingSlider;
     loading.setActive(false);

@@ -1,5 +1,6 @@
 #include "scenes/mission_scene.hpp"
 
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
@@ -9,6 +10,11 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/post_processing.hpp"
+#include "engine/render/renderers.hpp"
+#include "game/effects/distortion.hpp"
+#include "game/effects/distortion_effect.hpp"
+#include "game/effects/swap_shader.hpp"
 #include "game/mission/ai_player_manager.hpp"
 #include "game/mission/bullet_cam.hpp"
 #include "game/mission/chest_checker.hpp"
@@ -23,6 +29,7 @@
 #include "kits/ai/waypoint_area.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/thrown_grenade.hpp"
+#include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "scenes/cut_scene_timeline.hpp"
 #include "scenes/mission_hud.hpp"
@@ -142,6 +149,61 @@ void buildCutScene(Engine& e, GameManager& gm, const content::SceneLayout& layou
     gm.cutScene = &cut;
 }
 
+// A heat or smoke shimmer: a mesh drawn only into the distortion target.
+void heatDistortion(Engine& e, SceneObject& parent, const std::string& name, Vec3 localPosition) {
+    SceneObject& o = e.createObject(name, &parent);
+    o.transform().setLocalPosition(localPosition);
+    auto* r = o.addComponent<MeshRenderer>();
+    r->sharedMaterial = Material::make(name, Shader::find("Custom/DistortionSource"));
+    o.addComponent<DistortionEffect>();
+}
+
+// The main camera's screen effects.
+void buildScreenEffects(Engine& e, SceneObject* mainCamera) {
+    if (mainCamera) mainCamera->addComponent<PostProcessLayer>();
+    auto profile = std::make_shared<PostProcessProfile>();
+    profile->addSettings<Distortion>().DownScaleFactor = 1;
+    e.createObject("PostProcessVolume").addComponent<PostProcessVolume>()->profile = profile;
+}
+
+Template explosionFireTemplate() {
+    return Template{"ExplosionFire", [](Engine& e) -> SceneObject& {
+                        SceneObject& f = e.createObject("ExplosionFire");
+                        auto* flames = f.addComponent<ParticleSystem>();
+                        flames->duration = 1.5f;
+                        flames->playOnEnable = true;
+                        heatDistortion(e, f, "ExplosionHeat", {0, 1.0f, 0});
+                        return f;
+                    }};
+}
+
+// A crate beside the first start pose that outlines itself when the player brushes it.
+void buildOutlinedCrate(Engine& e, const content::SceneLayout& layout) {
+    if (layout.starts.empty()) return;
+    constexpr float kHalf = 0.35f;
+    const auto& start = layout.starts.front();
+    // The first place beside the start that keeps clear of every box.
+    auto clear = [&](Vec3 p) {
+        for (const content::BoxSpec& b : layout.boxes)
+            if (b.footprintDistance(p) < 2 * kHalf) return false;
+        return true;
+    };
+    std::optional<Vec3> place;
+    for (Vec3 offset : {Vec3{1.5f, kHalf, 1.0f}, Vec3{-1.5f, kHalf, 1.0f}, Vec3{1.5f, kHalf, -1.0f}})
+        if (Vec3 p = start.position + Quat::euler(start.rotation) * offset; clear(p)) {
+            place = p;
+            break;
+        }
+    if (!place) return;
+    SceneObject& crate = e.createObject("SupplyCrate");
+    crate.transform().setPosition(*place);
+    crate.addComponent<BoxCollider>()->setSize({2 * kHalf, 2 * kHalf, 2 * kHalf});
+    crate.addComponent<RigidBody>()->setMass(20.0f);
+    auto* r = crate.addComponent<MeshRenderer>();
+    r->sharedMaterial = Material::make("CrateOutlined", Shader::find("Custom/Outline"));
+    crate.addComponent<SwapShader>()->meshRenderer = r;
+}
+
 void buildTrain(Engine& e, GameManager& gm, const content::SceneLayout& layout) {
     if (!layout.train) return;
     const content::TrainSpec& t = *layout.train;
@@ -158,6 +220,7 @@ void buildTrain(Engine& e, GameManager& gm, const content::SceneLayout& layout) 
     auto* src = o.addComponent<AudioSource>();
     src->clip = AudioClip::make(t.sound, 8.0f);
     src->loop = true;
+    heatDistortion(e, o, "TrainExhaust", {0, t.size.y * 0.5f + 0.5f, 0});
     gm.train = &o;
 }
 
@@ -173,6 +236,10 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     e.subsystem<NavigationWorld>().settings.agentHeight = 1.8f;
     buildGeometry(e, *layout);
     PlayerRigParts rig = buildMissionPlayer(e, grenadeTemplate()).rig;
+    buildScreenEffects(e, rig.camera);
+    if (WeaponEffects* fx = rig.weapons ? rig.weapons->getComponent<WeaponEffects>() : nullptr)
+        fx->explosionFire = explosionFireTemplate();
+    buildOutlinedCrate(e, *layout);
     e.createObject("AIPlayerManager").addComponent<AIPlayerManager>()->Player = rig.player;
 
     SceneObject& gmObj = e.createObject("GameManager");

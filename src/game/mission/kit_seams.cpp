@@ -4,9 +4,11 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/audio_manager.hpp"
+#include "game/services/device_check.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/shooter/level_fader.hpp"
 #include "kits/shooter/player_controller.hpp"
+#include "kits/shooter/weapon_behavior.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
@@ -31,6 +33,9 @@ void installKitSeams() {
     AIShooterController::onShotVoice = [] {
         if (AudioManager* am = AudioManager::Instance.get()) am->StartPlayingRandomVoices();
     };
+    // Both kits' weapons read the device check at the moment of each effect.
+    WeaponBehavior::lowEndDevice = &DeviceCheck::isLowDevice;
+    AIShooterController::lowEndDevice = &DeviceCheck::isLowDevice;
 }
 
 }  // namespace salvo

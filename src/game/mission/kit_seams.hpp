@@ -1,5 +1,6 @@
 #pragma once
-// Connects the kits' calls into the game (analytics, audio) once, before a mission scene runs.
+// Connects the kits' calls into the game (analytics, audio, the device check) once, before a mission scene
+// runs.
 namespace salvo {
 
 void installKitSeams();

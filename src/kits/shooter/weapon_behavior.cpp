@@ -83,7 +83,7 @@ bool WeaponBehavior::fireOneShot() {
     ++shotsFired;
     OnFireShoot.invoke();
     bool low = lowEndDevice && lowEndDevice();
-    lastShotEffects = {low ? 1 : muzzleEmitters, !low && ejectsShells, !low, !low, !low, false};
+    lastShotEffects = {low ? 1 : muzzleEmitters, !low && ejectsShells, !low, !low, !low, false, !low};
 
     CameraRig* rig = CameraRig::onMainCamera(engine());
     SceneObject* cam = rig ? &rig->object() : nullptr;

@@ -38,6 +38,7 @@ class WeaponBehavior : public Component {
     struct ShotEffects {
         int muzzleEmitters = 0;
         bool shell = false, smoke = false, muzzleLight = false, shotLight = false, bulletMark = false;
+        bool muzzleTint = false;  // the muzzle flash's tint colour was set
     };
     ShotEffects lastShotEffects;
     int shotsFired = 0;

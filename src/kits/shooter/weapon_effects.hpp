@@ -3,6 +3,7 @@
 // effect is counted and remembered so tests and the runner can see what a player would.
 #include "engine/component.hpp"
 #include "engine/physics/physics_types.hpp"
+#include "engine/template.hpp"
 
 namespace salvo {
 
@@ -13,6 +14,10 @@ class WeaponEffects : public Component {
     int explosions = 0;
     Vec3 lastImpactPoint;
     Vec3 lastExplosionPoint;
+    // Authored: the fire and heat of a blast, placed at it and removed after `explosionFireSeconds`;
+    // none when empty.
+    Template explosionFire;
+    float explosionFireSeconds = 2.0f;
 
     // A shot's impact; bullet marks are left out on a low-end device.
     void ImpactEffect(const RaycastHit& hit, bool lowEnd);

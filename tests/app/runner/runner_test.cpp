@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -102,8 +103,21 @@ TEST_F(RunnerTest, DefaultSkillCompletesAMissionAndTheStoreHoldsTheProgress) {
 
     std::string events = readFile(o.eventsPath);
     auto at = [&](const std::string& s) { return events.find(s); };
-    ASSERT_NE(at("{\"type\":\"scene\",\"index\":0,\"name\":\"Boot\""), std::string::npos);
+    // The game starts in the splash, which goes on to the menu, which goes on to the mission.
+    ASSERT_EQ(at("{\"type\":\"scene\",\"index\":0,\"name\":\"Splash\""), 0u);
+    ASSERT_NE(at("{\"type\":\"scene\",\"index\":1,\"name\":\"MainMenu\""), std::string::npos);
     ASSERT_NE(at("{\"type\":\"scene\",\"index\":2,\"name\":\"Dust\""), std::string::npos);
+    EXPECT_LT(at("\"index\":1,"), at("\"index\":2,"));
+    EXPECT_GT(storedInt(o.storePath, "PrivacyPolicy"), 0) << "the bot accepted the privacy notice";
+    // It walked the menu's chain to the card of mission 4.
+    size_t last = at("\"index\":1,");
+    for (const char* screen : {"MainMenu", "GunSelection", "ModeSelection", "LevelSelection"}) {
+        size_t here = at("{\"type\":\"event\",\"name\":\"" + std::string(screen) + "\"");
+        ASSERT_NE(here, std::string::npos) << screen;
+        EXPECT_GT(here, last) << screen;
+        last = here;
+    }
+    EXPECT_LT(last, at("\"index\":2,"));
     ASSERT_NE(at("{\"type\":\"event\",\"name\":\"LevelStarted4\",\"time\":"), std::string::npos);
     ASSERT_NE(at("{\"type\":\"event\",\"name\":\"LevelPassed4\""), std::string::npos);
     EXPECT_LT(at("LevelStarted4"), at("LevelPassed4"));

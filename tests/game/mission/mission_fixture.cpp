@@ -1,10 +1,9 @@
 #include "mission_fixture.hpp"
 
 #include "game/progress/pref_keys.hpp"
-#include "game/progress/prefs_manager.hpp"
-#include "game/services/ads_manager.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/character_health.hpp"
+#include "scenes/start_scenes.hpp"
 #include "services/local_analytics.hpp"
 #include "services/service_hub.hpp"
 
@@ -16,11 +15,8 @@ void MissionTest::SetUp() {
     content_ = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
     engine().subsystem<ServiceHub>();
     addMissionScenes(engine(), content_);
-    // The services come up in a boot scene, as the splash scene brings them up in the game.
-    engine().scenes().add(kSplashScene, "Boot", [](Engine& e) {
-        e.createObject("PrefsManager").addComponent<PrefsManager>();
-        AdsManager::Instance();
-    });
+    // The services come up in the splash; the missions are then loaded directly.
+    addStartScenes(engine());
     engine().loadScene(kSplashScene);
     engine().runSeconds(0.5);
 }
