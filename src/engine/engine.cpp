@@ -9,15 +9,15 @@
 namespace salvo {
 
 namespace {
-Engine* g_current = nullptr;
-
-HandleTable<Component>& componentTable() {
-    static HandleTable<Component> t;
-    return t;
+// The live engines, oldest first. This and the serial counter are the only process-wide state
+// of the engine layer: everything else a run touches belongs to one engine.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
-HandleTable<SceneObject>& objectTable() {
-    static HandleTable<SceneObject> t;
-    return t;
+uint32_t nextSerial() {
+    static uint32_t serial = 0;
+    return ++serial;  // 0 is never a serial: a default handle has no engine
 }
 // The start pass repeats while starts create new components; this bounds a runaway chain.
 constexpr int kMaxStartPasses = 64;
@@ -27,10 +27,12 @@ constexpr int kMaxPhysicsStepsPerFrame = 20;
 
 namespace detail {
 Component* lookupComponent(Handle h) {
-    return componentTable().get(h);
+    Engine* e = Engine::withSerial(h.owner);
+    return e ? e->lookup(h) : nullptr;
 }
 SceneObject* lookupObject(Handle h) {
-    return objectTable().get(h);
+    Engine* e = Engine::withSerial(h.owner);
+    return e ? e->lookupObject(h) : nullptr;
 }
 }  // namespace detail
 
@@ -40,16 +42,19 @@ Engine::Engine(EngineConfig config)
                                                       : std::make_unique<MemoryPrefBackend>())),
       routines_(time_),
       delayedCalls_(time_),
-      frameTime_(config.frameTime) {
-    previous_ = g_current;
-    g_current = this;
+      frameTime_(config.frameTime),
+      serial_(nextSerial()),
+      componentTable_(serial_),
+      objectTable_(serial_) {
+    liveEngines().push_back(this);
 }
 
 Engine::~Engine() {
     destroyEverything();
     prefs_->commit();
     subsystems_.clear();
-    if (g_current == this) g_current = previous_;
+    locals_.clear();
+    std::erase(liveEngines(), this);
 }
 
 void Engine::destroyEverything() {
@@ -59,24 +64,33 @@ void Engine::destroyEverything() {
         flushDestroyed();
     }
     for (auto& o : objects_) {
-        for (auto& c : o->components_) componentTable().erase(c->handle_);
-        objectTable().erase(o->handle_);
+        for (auto& c : o->components_) componentTable_.erase(c->handle_);
+        objectTable_.erase(o->handle_);
     }
     components_.clear();
     objects_.clear();
 }
 
 Engine& Engine::current() {
-    if (!g_current) {
+    if (liveEngines().empty()) {
         std::fprintf(stderr,
                      "salvo: no engine is running; create a salvo::Engine before using scene objects\n");
         std::abort();
     }
-    return *g_current;
+    return *liveEngines().back();
 }
 
 bool Engine::hasCurrent() {
-    return g_current != nullptr;
+    return !liveEngines().empty();
+}
+
+Engine* Engine::withSerial(uint32_t serial) {
+    if (serial == 0) return nullptr;
+    auto& engines = liveEngines();
+    // Newest first: nearly every lookup is for the current engine.
+    for (auto it = engines.rbegin(); it != engines.rend(); ++it)
+        if ((*it)->serial_ == serial) return *it;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- objects
@@ -84,7 +98,7 @@ bool Engine::hasCurrent() {
 SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     auto obj = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *obj;
-    ref.handle_ = objectTable().insert(&ref);
+    ref.handle_ = objectTable_.insert(&ref);
     objects_.push_back(std::move(obj));
     if (parent) ref.setParent(parent, false);
     return ref;
@@ -159,7 +173,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::registerComponent(Component& c) {
-    c.handle_ = componentTable().insert(&c);
+    c.handle_ = componentTable_.insert(&c);
     components_.push_back(&c);
     if (buildDepth_ > 0) {
         c.wakeQueued_ = true;
@@ -204,7 +218,7 @@ void Engine::objectActivationChanged(SceneObject& root, bool nowActive) {
     for (SceneObject* o : objs)
         for (auto& c : o->components_) comps.push_back(c->handle_);
     for (Handle h : comps) {
-        Component* c = detail::lookupComponent(h);
+        Component* c = lookup(h);
         if (!c) continue;
         if (nowActive) {
             componentActivated(*c);
@@ -221,9 +235,9 @@ void Engine::endBuild() {
         std::vector<Handle> batch;
         batch.swap(pendingWake_);
         for (Handle h : batch)
-            if (Component* c = detail::lookupComponent(h)) c->wakeQueued_ = false;
+            if (Component* c = lookup(h)) c->wakeQueued_ = false;
         for (Handle h : batch)
-            if (Component* c = detail::lookupComponent(h)) componentActivated(*c);
+            if (Component* c = lookup(h)) componentActivated(*c);
     }
 }
 
@@ -232,7 +246,7 @@ void Engine::runStarts() {
         std::vector<Handle> batch;
         batch.swap(pendingStart_);
         for (Handle h : batch) {
-            Component* c = detail::lookupComponent(h);
+            Component* c = lookup(h);
             if (!c) continue;
             c->startQueued_ = false;
             if (c->started_ || !c->enabledNotified_ || c->isDestroyPending()) continue;
@@ -271,7 +285,7 @@ void Engine::flushDestroyed() {
             if (c->isDestroyPending() && !c->destroyNotified_) doomed.push_back(c->handle_);
         if (doomed.empty()) break;
         for (Handle h : doomed) {
-            Component* c = detail::lookupComponent(h);
+            Component* c = lookup(h);
             if (!c) continue;
             c->destroyNotified_ = true;
             notifyDisabled(*c);
@@ -284,13 +298,13 @@ void Engine::flushDestroyed() {
         if (!c->isDestroyPending()) continue;
         routines_.stopAll(c->handle_);
         delayedCalls_.cancelAll(c->handle_);
-        componentTable().erase(c->handle_);
+        componentTable_.erase(c->handle_);
     }
     std::erase_if(components_, [](Component* c) { return c->isDestroyPending(); });
     for (auto& o : objects_) {
         if (o->destroyPending_) {
             if (o->parent_ && !o->parent_->destroyPending_) std::erase(o->parent_->children_, o.get());
-            objectTable().erase(o->handle_);
+            objectTable_.erase(o->handle_);
         } else {
             std::erase_if(o->components_, [](auto& c) { return c->destroyPending_; });
         }
@@ -437,7 +451,7 @@ void Engine::sendApplicationFocus(bool hasFocus) {
     for (Component* c : components_)
         if (c->enabledNotified_) hs.push_back(c->handle_);
     for (Handle h : hs)
-        if (Component* c = detail::lookupComponent(h)) c->onApplicationFocus(hasFocus);
+        if (Component* c = lookup(h)) c->onApplicationFocus(hasFocus);
 }
 
 void Engine::sendApplicationPause(bool paused) {
@@ -445,7 +459,7 @@ void Engine::sendApplicationPause(bool paused) {
     for (Component* c : components_)
         if (c->enabledNotified_) hs.push_back(c->handle_);
     for (Handle h : hs)
-        if (Component* c = detail::lookupComponent(h)) c->onApplicationPause(paused);
+        if (Component* c = lookup(h)) c->onApplicationPause(paused);
 }
 
 }  // namespace salvo

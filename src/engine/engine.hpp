@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the scene's objects, runs the frame loop and the lifecycle, loads scenes.
-// One engine is current at a time; components reach it through Engine::current().
+// The live engines form a stack; the newest is current, and components reach it through
+// Engine::current(). Engines may end in any order: the stack drops each one as it goes.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/component.hpp"
 #include "engine/delayed_calls.hpp"
+#include "engine/engine_locals.hpp"
 #include "engine/notification.hpp"
 #include "engine/prefs.hpp"
 #include "engine/random.hpp"
@@ -45,6 +47,11 @@ class Engine {
 
     static Engine& current();
     static bool hasCurrent();
+    // The live engine whose handles carry this serial; nullptr once it has ended.
+    static Engine* withSerial(uint32_t serial);
+    uint32_t serial() const { return serial_; }
+    Component* lookup(Handle h) const { return componentTable_.get(h); }
+    SceneObject* lookupObject(Handle h) const { return objectTable_.get(h); }
 
     Time& time() { return time_; }
     Random& random() { return random_; }
@@ -52,6 +59,8 @@ class Engine {
     SceneTable& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
+    // The slots behind EngineLocal statics (engine/engine_local.hpp).
+    EngineLocals& locals() { return locals_; }
 
     // ---- objects ----
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -172,7 +181,10 @@ class Engine {
     std::vector<AsyncEntry> asyncQueue_;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
-    Engine* previous_ = nullptr;
+    EngineLocals locals_;
+    uint32_t serial_;
+    HandleTable<Component> componentTable_;
+    HandleTable<SceneObject> objectTable_;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 // Weak references to scene objects and components. A Ref reads as absent once its target has
-// been destroyed (or was never set); it never dangles.
+// been destroyed (or was never set); it never dangles. A reference resolves through the engine
+// that made its target, so it also reads as absent once that engine is gone.
 #include <type_traits>
 
 #include "engine/handle.hpp"
