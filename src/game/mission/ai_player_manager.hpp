@@ -1,12 +1,13 @@
 #pragma once
 // Holds the loudness of the player's last shot for a moment.
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 
 namespace salvo {
 
 class AIPlayerManager : public Component {
   public:
-    static inline Ref<AIPlayerManager> Instance;
+    static inline EngineLocal<Ref<AIPlayerManager>> Instance;
     static constexpr float kVolumeHold = 0.05f;
     ObjectRef Player;
     bool BulletNoise = false;

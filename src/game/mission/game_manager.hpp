@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/template.hpp"
 #include "engine/ui/widgets.hpp"
 #include "engine/vec.hpp"
@@ -25,10 +26,10 @@ class WeaponInventory;
 
 class GameManager : public Component, public MissionLink, public RewardedVideoReceiver {
   public:
-    static inline Ref<GameManager> instance;
+    static inline EngineLocal<Ref<GameManager>> instance;
     // Menu seam: the complete screen's Menu button clears the menu's "opened from level selection"
     // flag through it, so the menu opens on its main screen.
-    static inline void (*clearFormLevelSelection)() = nullptr;
+    static inline EngineLocal<void (*)()> clearFormLevelSelection;
 
     // Kill shot and result timings.
     static constexpr float kKillShotTimeScale = 0.5f;

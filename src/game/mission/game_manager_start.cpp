@@ -65,6 +65,7 @@ void GameManager::logEvent(const std::string& name) {
 void GameManager::onEnable() {
     instance = this;
     MissionLink::registerLink(*this, *this);
+    RewardedVideoReceiver::registerLink(*this, *this);
     grenadeNum = kStartGrenades;
     if (Text* t = grenadeText.get()) t->text = std::to_string(grenadeNum);
     int n = currentLevel();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/physics/physics_types.hpp"
 
 namespace salvo {
@@ -26,7 +27,7 @@ struct KeptRayHit {
 
 class AutoAimAssist : public Component {
   public:
-    static inline Ref<AutoAimAssist> Instance;
+    static inline EngineLocal<Ref<AutoAimAssist>> Instance;
     static constexpr float kRayLength = 200.0f;
 
     float MaxVectorOffset = 7.0f;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "game/player/auto_aim_assist.hpp"
 
@@ -15,7 +16,7 @@ class SkinnedMeshRenderer;
 
 class AutoFire : public Component {
   public:
-    static inline Ref<AutoFire> instance;
+    static inline EngineLocal<Ref<AutoFire>> instance;
     static constexpr float kRayLength = 200.0f;
     static constexpr float kOutlineWidth = 0.025f;
 

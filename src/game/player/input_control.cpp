@@ -41,7 +41,7 @@ InputControl::InputControl() {
 
 void InputControl::start() {
     instance = this;
-    registerRecord(*this, *this);
+    registerLink(*this, *this);
     FPSPlayerComponent = getComponent<PlayerController>();
 }
 

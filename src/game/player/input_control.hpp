@@ -1,6 +1,7 @@
 #pragma once
 // Turns the touch-control kit's named inputs into the per-frame input record the shooter kit reads.
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/vec.hpp"
 #include "kits/shooter/player_input.hpp"
 
@@ -10,9 +11,9 @@ class PlayerController;
 
 class InputControl : public Component, public PlayerInputRecord {
   public:
-    static inline Ref<InputControl> instance;
-    static inline float tempX = 0;
-    static inline float tempY = 0;
+    static inline EngineLocal<Ref<InputControl>> instance;
+    static inline EngineLocal<float> tempX;
+    static inline EngineLocal<float> tempY;
 
     Ref<PlayerController> FPSPlayerComponent;
 

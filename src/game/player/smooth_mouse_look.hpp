@@ -2,6 +2,7 @@
 // Turns the player's view from the look swipe, clamped and eased; the one entry point through
 // which aim assist turns the view.
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/quat.hpp"
 #include "engine/vec.hpp"
 #include "kits/shooter/look_target.hpp"
@@ -19,10 +20,10 @@ struct ScreenRect {
 
 class SmoothMouseLook : public Component, public LookSensitivityTarget {
   public:
-    static inline Ref<SmoothMouseLook> instance;
+    static inline EngineLocal<Ref<SmoothMouseLook>> instance;
     // Screen size used to convert the touch areas to pixels.
-    static inline float screenWidth = 1920.0f;
-    static inline float screenHeight = 1080.0f;
+    static inline EngineLocal<float> screenWidth{1920.0f};
+    static inline EngineLocal<float> screenHeight{1080.0f};
 
     Ref<Slider> sensitivitySlider;
     Ref<InputControl> InputComponent;

@@ -6,6 +6,7 @@
 
 #include "engine/component.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/log.hpp"
 
 namespace salvo {
@@ -14,7 +15,7 @@ namespace detail {
 template <class T, bool kLogCreation>
 class SingletonBase : public Component {
   public:
-    static inline Ref<T> instance;
+    static inline EngineLocal<Ref<T>> instance;
 
     static T* Instance() {
         if (!instance) instance = Engine::current().template findFirst<T>();

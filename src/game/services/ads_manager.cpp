@@ -199,15 +199,15 @@ void AdsManager::HandleRewardedAdClosed() {
 void AdsManager::onRewardedVideoCompleted() {
     Engine& e = engine();
     if (e.activeSceneName() != kMenuSceneName) {
-        if (auto* mission = e.findFirst<RewardedVideoReceiver>())
+        if (auto* mission = RewardedVideoReceiver::current())
             mission->RewardedVideoCompleted();
         else
             logWarning("AdsManager: a rewarded video was watched but no mission controller is in the scene");
         return;
     }
     progress::addCoins(e.prefs(), kRewardCoins);
-    if (auto* animator = e.findFirst<CoinsAddPanelShower>()) animator->ShowCoinsAddPanel(true);
-    if (auto* menu = e.findFirst<CoinsUpdater>()) menu->UpdateCoins();
+    if (auto* animator = CoinsAddPanelShower::current()) animator->ShowCoinsAddPanel(true);
+    if (auto* menu = CoinsUpdater::current()) menu->UpdateCoins();
 }
 
 // ---------------------------------------------------------------- analytics and remote values

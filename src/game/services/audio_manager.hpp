@@ -8,6 +8,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
 
@@ -15,7 +16,7 @@ namespace salvo {
 
 class AudioManager : public Component {
   public:
-    static inline Ref<AudioManager> Instance;
+    static inline EngineLocal<Ref<AudioManager>> Instance;
 
     // A slider at 0 would ask the mixer for minus infinity decibels; this is the mixer's floor.
     static constexpr float kMixerFloorDb = -80.0f;

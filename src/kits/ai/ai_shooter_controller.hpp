@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/template.hpp"
@@ -52,8 +53,8 @@ class AIShooterController : public Component {
     float muzzleLightTime = 0.05f;
 
     // Seams the game wires: the enemy voice loop on each shot, and the device check.
-    static inline void (*onShotVoice)() = nullptr;
-    static inline bool (*lowEndDevice)() = nullptr;
+    static inline EngineLocal<void (*)()> onShotVoice;
+    static inline EngineLocal<bool (*)()> lowEndDevice;
 
     // Counters for checks.
     int shotsFired = 0;

@@ -1,12 +1,13 @@
 #pragma once
 // The HUD navigation kit: the radar and the on-screen indicators, switched on and off.
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 
 namespace salvo {
 
 class HudNavigation : public Component {
   public:
-    static inline Ref<HudNavigation> instance;
+    static inline EngineLocal<Ref<HudNavigation>> instance;
     bool radarOn = true;
     bool indicatorsOn = true;
 

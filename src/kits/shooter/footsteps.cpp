@@ -8,7 +8,7 @@
 namespace salvo {
 
 void Footsteps::frameStep() {
-    PlayerInputRecord* in = PlayerInputRecord::active();
+    PlayerInputRecord* in = PlayerInputRecord::current();
     CameraRig* rig = CameraRig::onMainCamera(engine());
     SceneObject* player = rig ? rig->playerObj.get() : nullptr;
     PlayerController* pc = player ? player->getComponent<PlayerController>() : nullptr;

@@ -3,6 +3,7 @@
 // mission's end to the mission controller.
 #include "engine/color.hpp"
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 
 namespace salvo {
 
@@ -20,7 +21,7 @@ class LevelFader : public Component {
     // fade-out the mission controller's result step runs.
     void FadeAndLoadLevel(Color color, float fadeLength, bool fadeIn);
     // Hook for what follows a result step (the game stops voices and mission music here).
-    static inline void (*afterResult)() = nullptr;
+    static inline EngineLocal<void (*)()> afterResult;
 
   private:
     Routine fade(Color color, float length, bool fadeIn);

@@ -2,20 +2,14 @@
 // What the adapted kit components call on the mission controller. The mission controller
 // implements it and registers itself when enabled; with no live controller the kit calls nothing.
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 
 namespace salvo {
 
-class MissionLink {
+// current() is the live mission controller, or nullptr; registerLink(self, link) registers it.
+class MissionLink : public LiveLink<MissionLink> {
   public:
     virtual ~MissionLink() = default;
-
-    // The live mission controller, or nullptr.
-    static MissionLink* current() { return owner_ ? link_ : nullptr; }
-    // `self` is the controller's component; it reads as absent once destroyed.
-    static void registerLink(Component& self, MissionLink& link) {
-        owner_ = &self;
-        link_ = &link;
-    }
 
     virtual bool missionCompleted() const = 0;
     virtual bool missionFailed() const = 0;
@@ -30,10 +24,6 @@ class MissionLink {
     virtual void GrenadButtonPressed() = 0;
     // Grenades the player may still throw.
     virtual int grenadesLeft() const = 0;
-
-  private:
-    static inline Ref<Component> owner_;
-    static inline MissionLink* link_ = nullptr;
 };
 
 }  // namespace salvo

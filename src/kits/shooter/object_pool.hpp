@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/template.hpp"
 
 namespace salvo {
 
 class ObjectPool : public Component {
   public:
-    static inline Ref<ObjectPool> instance;
+    static inline EngineLocal<Ref<ObjectPool>> instance;
 
     struct Slot {
         Template source;

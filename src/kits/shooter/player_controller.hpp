@@ -1,6 +1,7 @@
 #pragma once
 // The player controller: the player's hit points, damage, healing, bullet time and death.
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 
 namespace salvo {
 
@@ -27,7 +28,7 @@ class PlayerController : public Component {
     int damageTaken = 0;  // hits that landed
 
     // Pain sound seam: the game plays a bullet-impact sound through it.
-    static inline void (*painSound)() = nullptr;
+    static inline EngineLocal<void (*)()> painSound;
 
     void ApplyDamage(float damage, Transform* attacker = nullptr, bool isMeleeAttack = false);
     void HealPlayer(float healAmt, bool isHungryThirsty = false);

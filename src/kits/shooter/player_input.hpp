@@ -3,19 +3,15 @@
 // filtered movement and look values. The game's input component fills it; the kit finds the live
 // one through active().
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/vec.hpp"
 
 namespace salvo {
 
-class PlayerInputRecord {
+// current() is the registered record, or nullptr when its component is gone.
+class PlayerInputRecord : public LiveLink<PlayerInputRecord> {
   public:
     virtual ~PlayerInputRecord() = default;
-    // The registered record, or nullptr when its component is gone.
-    static PlayerInputRecord* active() { return owner_ ? record_ : nullptr; }
-    static void registerRecord(Component& self, PlayerInputRecord& record) {
-        owner_ = &self;
-        record_ = &record;
-    }
 
     bool fireHold = false;
     bool firePress = false;
@@ -88,10 +84,6 @@ class PlayerInputRecord {
     bool xbdpUstate = false;
     bool xbdpDstate = false;
     bool fireBtn = false;
-
-  private:
-    static inline Ref<Component> owner_;
-    static inline PlayerInputRecord* record_ = nullptr;
 };
 
 }  // namespace salvo

@@ -12,7 +12,7 @@ namespace salvo {
 void PlayerWalker::frameStep() {
     CharacterMover* mover = getComponent<CharacterMover>();
     PlayerController* pc = getComponent<PlayerController>();
-    PlayerInputRecord* in = PlayerInputRecord::active();
+    PlayerInputRecord* in = PlayerInputRecord::current();
     float dt = engine().time().deltaTime();
     if (mover && pc && !pc->dead && !pc->restarting) {
         Vec3 move{};

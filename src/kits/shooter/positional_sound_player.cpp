@@ -10,8 +10,9 @@ constexpr size_t kKeptPlays = 256;
 void PositionalSoundPlayer::PlayClipAt(const AudioClipRef& clip, Vec3 position, float volume, float blend,
                                        float pitch, float minDistance, float maxDistance) {
     if (!clip) return;
-    if (played_.size() >= kKeptPlays) played_.erase(played_.begin());
-    played_.push_back({clip->name, position, volume, blend, pitch, minDistance, maxDistance});
+    std::vector<PositionalSound>& played = played_.value();
+    if (played.size() >= kKeptPlays) played.erase(played.begin());
+    played.push_back({clip->name, position, volume, blend, pitch, minDistance, maxDistance});
 }
 
 }  // namespace salvo

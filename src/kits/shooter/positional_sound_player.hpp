@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/vec.hpp"
 
 namespace salvo {
@@ -18,11 +19,12 @@ class PositionalSoundPlayer {
   public:
     static void PlayClipAt(const AudioClipRef& clip, Vec3 position, float volume, float blend = 1.0f,
                            float pitch = 1.0f, float minDistance = 1.0f, float maxDistance = 500.0f);
-    static const std::vector<PositionalSound>& played() { return played_; }
-    static void clear() { played_.clear(); }
+    // This engine's plays, oldest first.
+    static const std::vector<PositionalSound>& played() { return played_.value(); }
+    static void clear() { played_.value().clear(); }
 
   private:
-    static inline std::vector<PositionalSound> played_;
+    static inline EngineLocal<std::vector<PositionalSound>> played_;
 };
 
 }  // namespace salvo

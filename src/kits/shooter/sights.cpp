@@ -18,7 +18,7 @@ Sights* Sights::forPlayer(Engine& engine) {
 }
 
 void Sights::frameStep() {
-    PlayerInputRecord* input = PlayerInputRecord::active();
+    PlayerInputRecord* input = PlayerInputRecord::current();
     WeaponInventory* inv = getComponent<WeaponInventory>();
     WeaponBehavior* w = inv ? inv->current() : nullptr;
     reloading = w && w->reloading;

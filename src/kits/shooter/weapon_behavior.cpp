@@ -53,7 +53,7 @@ void WeaponBehavior::CancelWeaponPull(bool pull) {
 }
 
 void WeaponBehavior::frameStep() {
-    PlayerInputRecord* input = PlayerInputRecord::active();
+    PlayerInputRecord* input = PlayerInputRecord::current();
     if (!input) return;
     CameraRig* rig = CameraRig::onMainCamera(engine());
     SceneObject* player = rig ? rig->playerObj.get() : nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/notification.hpp"
 
 namespace salvo {
@@ -56,7 +57,7 @@ class WeaponBehavior : public Component {
     bool isCurrent() const { return object().activeInHierarchy() && enabled(); }
 
     // Whether the device is low-end: weapon effects are thinned. Set by the game at start-up.
-    static inline bool (*lowEndDevice)() = nullptr;
+    static inline EngineLocal<bool (*)()> lowEndDevice;
 
   private:
     Routine reloadRoutine();

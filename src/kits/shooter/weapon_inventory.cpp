@@ -74,7 +74,7 @@ void WeaponInventory::selectNextWeapon() {
 }
 
 void WeaponInventory::frameStep() {
-    PlayerInputRecord* input = PlayerInputRecord::active();
+    PlayerInputRecord* input = PlayerInputRecord::current();
     if (!input) return;
     WeaponBehavior* w = current();
     bool busy = w && (w->reloading || w->pulling);

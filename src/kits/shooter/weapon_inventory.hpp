@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/engine_local.hpp"
 #include "engine/template.hpp"
 
 namespace salvo {
@@ -28,7 +29,7 @@ class WeaponInventory : public Component {
     static constexpr const char* kGunKeyPrefix = "Gun";
 
     // Analytics seam: the game logs "SelectedGun" + weapon name + index through it.
-    static inline std::function<void(const std::string&)> logEvent;
+    static inline EngineLocal<std::function<void(const std::string&)>> logEvent;
 
     void start() override;
     void frameStep() override;

@@ -19,6 +19,7 @@ namespace salvo::testing {
 
 struct MissionStandIn : Component, RewardedVideoReceiver {
     int completed = 0;
+    void onEnable() override { registerLink(*this, *this); }
     void RewardedVideoCompleted() override { ++completed; }
 };
 
@@ -27,6 +28,10 @@ struct MenuStandIn : Component, CoinsAddPanelShower, CoinsUpdater {
     bool shown = false;
     int updates = 0;
     int coinsSeen = -1;
+    void onEnable() override {
+        CoinsAddPanelShower::registerLink(*this, *this);
+        CoinsUpdater::registerLink(*this, *this);
+    }
     void ShowCoinsAddPanel(bool show) override {
         ++panels;
         shown = show;

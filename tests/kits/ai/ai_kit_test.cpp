@@ -207,7 +207,6 @@ TEST_F(AIKitTest, TheGunHoldsItsRateRangeAndRules) {
     engine().runSeconds(0.5);
     EXPECT_FALSE(en.shooter->fireAt(*rig.player)) << "the dead do not shoot";
     EXPECT_EQ(voices, 2);
-    AIShooterController::onShotVoice = nullptr;
 }
 
 TEST_F(AIKitTest, LowEndDevicesShowOneMuzzleEmitterAndNoShellSmokeOrLight) {
@@ -242,7 +241,6 @@ TEST_F(AIKitTest, LowEndDevicesShowOneMuzzleEmitterAndNoShellSmokeOrLight) {
         EXPECT_EQ(en.shooter->muzzleEmitters[0]->emittedTotal(), 2 * c.first);
         engine().destroy(*en.root);
     }
-    AIShooterController::lowEndDevice = nullptr;
 }
 
 TEST_F(AIKitTest, SpawnPointValidity) {

@@ -29,7 +29,7 @@ namespace {
 
 // The input record as the game's input component would fill it.
 struct TestInput : Component, PlayerInputRecord {
-    void wake() override { registerRecord(*this, *this); }
+    void wake() override { registerLink(*this, *this); }
 };
 
 // A stand-in mission controller that records what the kit calls.
@@ -264,7 +264,6 @@ TEST_F(ShooterRig, LowEndDeviceThinsShotEffects) {
     EXPECT_TRUE(gun()->lastShotEffects.bulletMark);
     WeaponBehavior::lowEndDevice = [] { return true; };
     gun()->fireOneShot();
-    WeaponBehavior::lowEndDevice = nullptr;
     auto fx = gun()->lastShotEffects;
     EXPECT_EQ(fx.muzzleEmitters, 1);
     EXPECT_FALSE(fx.shell || fx.smoke || fx.muzzleLight || fx.shotLight || fx.bulletMark);
