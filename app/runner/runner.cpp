@@ -16,11 +16,11 @@
 #include "game/progress/missions.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
+#include "game/services/service_hub.hpp"
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_analytics.hpp"
-#include "services/service_hub.hpp"
 
 namespace salvo::runner {
 

@@ -131,7 +131,9 @@ void LocalAdsService::load(const std::shared_ptr<Unit>& unit) {
     bool fills;
     {
         std::lock_guard lock(randomMutex_);
-        fills = config_.adsFill >= 1.0 || (config_.adsFill > 0.0 && fillRandom_.value() < config_.adsFill);
+        fills =
+            config_.adsFill >= 1.0 ||
+            (config_.adsFill > 0.0 && static_cast<double>(fillRandom_() >> 11) * 0x1.0p-53 < config_.adsFill);
     }
     stats_->update(unit->unitId, [](UnitStats& u) { ++u.loads; });
     int times = deliveries();

@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 
-#include "engine/random.hpp"
 #include "services/ads_service.hpp"
 #include "services/service_thread.hpp"
 #include "services/standin_config.hpp"
@@ -54,7 +54,7 @@ class LocalAdsService : public AdsService {
     ServiceThread& thread_;
     StandInConfig config_;
     std::mutex randomMutex_;
-    Random fillRandom_;
+    std::mt19937_64 fillRandom_;  // its raw sequence is the same on every platform
     struct Stats {
         std::mutex mutex;
         std::map<std::string, UnitStats> units;

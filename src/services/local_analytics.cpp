@@ -2,12 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.hpp"
-
 namespace salvo {
 
 LocalAnalytics::LocalAnalytics(ServiceThread& thread, const StandInConfig& config)
     : thread_(thread),
+      log_(config.log),
       status_(config.analyticsStatus),
       latency_(config.analyticsLatency),
       path_(config.analyticsFile) {}
@@ -36,8 +35,8 @@ void LocalAnalytics::record(std::string_view name) {
         file_.open(path_, std::ios::app);
         if (!file_) {
             fileFailed_ = true;
-            logWarning("Analytics stand-in: cannot open '" + path_ +
-                       "' for appending; events stay in memory");
+            if (log_)
+                log_("Analytics stand-in: cannot open '" + path_ + "' for appending; events stay in memory");
             return;
         }
     }
@@ -46,7 +45,7 @@ void LocalAnalytics::record(std::string_view name) {
     file_.flush();
     if (!file_) {
         fileFailed_ = true;
-        logWarning("Analytics stand-in: writing to '" + path_ + "' failed; events stay in memory");
+        if (log_) log_("Analytics stand-in: writing to '" + path_ + "' failed; events stay in memory");
     }
 }
 

@@ -34,6 +34,7 @@ class LocalAnalytics : public AnalyticsService {
     void record(std::string_view name);
 
     ServiceThread& thread_;
+    StandInLog log_;
     int status_;
     double latency_;
     std::string path_;

@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/log.hpp"
-
 namespace salvo {
 
 namespace {
@@ -29,6 +27,7 @@ std::string lower(std::string s) {
 
 LocalRemoteConfig::LocalRemoteConfig(ServiceThread& thread, const StandInConfig& config)
     : thread_(thread),
+      log_(config.log),
       latency_(config.remoteLatency),
       path_(config.remoteConfigFile),
       fail_(config.remoteFail) {}
@@ -56,7 +55,7 @@ bool LocalRemoteConfig::readServer(std::map<std::string, std::string>& out, std:
     std::ifstream in(path);
     if (!in) {
         reason = "server file '" + path + "' cannot be read";
-        logWarning("Remote configuration stand-in: " + reason);
+        if (log_) log_("Remote configuration stand-in: " + reason);
         return false;
     }
     std::stringstream text;
@@ -84,7 +83,7 @@ bool LocalRemoteConfig::readServer(std::map<std::string, std::string>& out, std:
     if (!problem.empty()) {
         out.clear();
         reason = "server file '" + path + "' is malformed: " + problem;
-        logWarning("Remote configuration stand-in: " + reason + "; the fetch fails");
+        if (log_) log_("Remote configuration stand-in: " + reason + "; the fetch fails");
         return false;
     }
     return true;

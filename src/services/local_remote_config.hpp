@@ -37,6 +37,7 @@ class LocalRemoteConfig : public RemoteConfigService {
     bool readServer(std::map<std::string, std::string>& out, std::string& reason);
 
     ServiceThread& thread_;
+    StandInLog log_;
     double latency_;
     mutable std::mutex mutex_;
     std::string path_;

@@ -2,11 +2,10 @@
 
 #include <chrono>
 
-#include "engine/log.hpp"
-
 namespace salvo {
 
-ServiceThread::ServiceThread(bool waitForDelivery) : waitForDelivery_(waitForDelivery) {
+ServiceThread::ServiceThread(bool waitForDelivery, std::function<void(const std::string&)> log)
+    : log_(std::move(log)), waitForDelivery_(waitForDelivery) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -48,7 +47,8 @@ void ServiceThread::advance(double now) {
         std::lock_guard lock(mutex_);
         if (!warnedTimeout_) {
             warnedTimeout_ = true;
-            logWarning("Service stand-in: callbacks still running after 2 s; the frame goes on without them");
+            if (log_)
+                log_("Service stand-in: callbacks still running after 2 s; the frame goes on without them");
         }
     }
 }

@@ -19,7 +19,7 @@ namespace salvo {
 
 class ServiceThread {
   public:
-    explicit ServiceThread(bool waitForDelivery = true);
+    explicit ServiceThread(bool waitForDelivery = true, std::function<void(const std::string&)> log = {});
     ~ServiceThread();  // stops and joins; tasks not yet run are dropped
     ServiceThread(const ServiceThread&) = delete;
     ServiceThread& operator=(const ServiceThread&) = delete;
@@ -39,6 +39,7 @@ class ServiceThread {
     bool onServiceThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
   private:
+    std::function<void(const std::string&)> log_;
     struct Task {
         uint64_t epoch;  // advance count when posted: runs from the next advance on
         std::function<void()> fn;

@@ -2,6 +2,7 @@
 // How the local service stand-ins behave. The `salvo` command passes its service flags through
 // applyServiceFlags; tests set the fields directly.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,15 @@ namespace salvo {
 
 enum class RewardedEnd { Watched, Closed };
 
+// Where the stand-ins report trouble (an unreadable file, a late callback); may be called from the
+// service thread. Empty: the report is dropped.
+using StandInLog = std::function<void(const std::string&)>;
+
 struct StandInConfig {
     // Callbacks are delivered on the service thread; when set, each frame waits (bounded) until
     // the callbacks due by then have run, so a run stays a pure function of its inputs.
     bool waitForDelivery = true;
+    StandInLog log;
 
     // ---- ads ----
     double adsLatency = 0.5;      // seconds from a load (or initialise) to its result

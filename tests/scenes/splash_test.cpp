@@ -10,7 +10,7 @@
 #include "game/services/splash_manager.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_ads.hpp"
-#include "services/service_hub.hpp"
+#include "game/services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo {

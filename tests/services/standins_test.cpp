@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "game/services/ads_settings.hpp"
 #include "services/local_remote_config.hpp"
@@ -77,6 +80,26 @@ TEST(LocalRemoteConfig, CacheExpirationDecidesWhetherTheServerIsAskedAgain) {
     EXPECT_EQ(rc.getDouble("d"), 4.5) << "defaults fill what the server lacks";
     EXPECT_EQ(rc.getString("absent"), "");
     EXPECT_THROW(rc.getBoolean("s"), RemoteConfigError);
+}
+
+TEST(LocalRemoteConfig, AnUnreadableServerFileIsReportedThroughTheConfiguredLog) {
+    testing::TempDir dir("salvo-services");
+    std::vector<std::string> lines;
+    std::mutex m;
+    StandInConfig c;
+    c.remoteConfigFile = (dir / "missing.json").string();
+    c.log = [&](const std::string& line) {
+        std::lock_guard lock(m);
+        lines.push_back(line);
+    };
+    ServiceThread t(true, c.log);
+    LocalRemoteConfig rc(t, c);
+    rc.fetch(0.0, {});
+    for (double now = 1; now <= 3; ++now) t.advance(now);
+    EXPECT_EQ(rc.lastFetchStatus(), FetchStatus::Failure);
+    std::lock_guard lock(m);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("missing.json' cannot be read"), std::string::npos) << lines[0];
 }
 
 TEST(ServiceFlags, ApplyToTheConfigAndLeaveOtherWords) {

@@ -8,7 +8,7 @@
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
 #include "scenes/start_scenes.hpp"
-#include "services/service_hub.hpp"
+#include "game/services/service_hub.hpp"
 
 namespace salvo {
 namespace {

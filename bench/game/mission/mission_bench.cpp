@@ -8,9 +8,9 @@
 #include "game/mission/game_manager.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
+#include "game/services/service_hub.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "scenes/mission_scene.hpp"
-#include "services/service_hub.hpp"
 
 using namespace salvo;
 

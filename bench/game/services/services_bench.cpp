@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
-#include "services/service_hub.hpp"
+#include "game/services/service_hub.hpp"
 
 using namespace salvo;
 

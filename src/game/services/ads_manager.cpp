@@ -6,7 +6,7 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
 #include "game/services/reward_seams.hpp"
-#include "services/service_hub.hpp"
+#include "game/services/service_hub.hpp"
 
 namespace salvo {
 

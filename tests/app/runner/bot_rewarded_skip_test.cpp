@@ -13,7 +13,7 @@
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
 #include "services/local_ads.hpp"
-#include "services/service_hub.hpp"
+#include "game/services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo::runner {

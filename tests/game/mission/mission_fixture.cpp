@@ -1,11 +1,11 @@
 #include "mission_fixture.hpp"
 
 #include "game/progress/pref_keys.hpp"
+#include "game/services/service_hub.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/character_health.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_analytics.hpp"
-#include "services/service_hub.hpp"
 
 namespace salvo::testing {
 

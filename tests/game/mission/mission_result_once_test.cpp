@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "game/progress/pref_keys.hpp"
+#include "game/services/service_hub.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "mission_fixture.hpp"
 #include "services/local_analytics.hpp"
-#include "services/service_hub.hpp"
 
 namespace salvo {
 namespace {

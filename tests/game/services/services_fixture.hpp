@@ -8,10 +8,10 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/reward_seams.hpp"
+#include "game/services/service_hub.hpp"
 #include "services/local_ads.hpp"
 #include "services/local_analytics.hpp"
 #include "services/local_remote_config.hpp"
-#include "services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
 #include "testing/temp_dir.hpp"
 

@@ -1,14 +1,23 @@
-#include "services/service_hub.hpp"
+#include "game/services/service_hub.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "services/local_ads.hpp"
 #include "services/local_analytics.hpp"
 #include "services/local_remote_config.hpp"
 
 namespace salvo {
 
+namespace {
+// The stand-ins report to the engine's log unless the caller chose another place.
+StandInConfig withLog(StandInConfig config) {
+    if (!config.log) config.log = [](const std::string& line) { logWarning(line); };
+    return config;
+}
+}  // namespace
+
 ServiceHub::ServiceHub(Engine& engine, StandInConfig config)
-    : engine_(engine), config_(std::move(config)), thread_(config_.waitForDelivery) {
+    : engine_(engine), config_(withLog(std::move(config))), thread_(config_.waitForDelivery, config_.log) {
     ads_ = std::make_unique<LocalAdsService>(thread_, config_);
     analytics_ = std::make_unique<LocalAnalytics>(thread_, config_);
     remote_ = std::make_unique<LocalRemoteConfig>(thread_, config_);

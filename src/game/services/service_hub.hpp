@@ -1,8 +1,8 @@
 #pragma once
-// The outside services of a run: engine.subsystem<ServiceHub>(config). Holds the ads, analytics
-// and remote configuration services (the local stand-ins unless others are installed), drives the
-// stand-ins' service-thread clock from the engine's unscaled time, and runs work handed to the main
-// loop (post) at the start of each frame, after the callbacks due by then have been delivered.
+// The engine's adapter for the outside services of a run: engine.subsystem<ServiceHub>(config). Holds the
+// ads, analytics and remote configuration services (the local stand-ins unless others are installed), drives
+// the stand-ins' service-thread clock from the engine's unscaled time, and runs work handed to the main loop
+// (post) at the start of each frame, after the callbacks due by then have been delivered.
 #include <functional>
 #include <memory>
 #include <mutex>
