@@ -3,13 +3,13 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "kits/shooter/camera_rig.hpp"
+#include "kits/combat/player_link.hpp"
 
 namespace salvo {
 
 bool AIController::findTarget() {
     if (!target)
-        if (CameraRig* rig = CameraRig::onMainCamera(engine())) target = rig->playerObj;
+        if (PlayerLink* player = findPlayer(engine())) target = player->playerObject();
     return static_cast<bool>(target);
 }
 

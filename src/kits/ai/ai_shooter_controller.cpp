@@ -5,8 +5,8 @@
 #include "engine/physics/physics_world.hpp"
 #include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_kind_tuning.hpp"
-#include "kits/shooter/camera_rig.hpp"
-#include "kits/shooter/player_controller.hpp"
+#include "kits/combat/damage.hpp"
+#include "kits/combat/player_link.hpp"
 
 namespace salvo {
 
@@ -21,7 +21,7 @@ void AIShooterController::wake() {
 }
 
 void AIShooterController::start() {
-    if (CameraRig* rig = CameraRig::onMainCamera(engine())) playerObj = rig->playerObj;
+    if (PlayerLink* player = findPlayer(engine())) playerObj = player->playerObject();
 }
 
 bool AIShooterController::isDead() const {
@@ -63,11 +63,12 @@ bool AIShooterController::fireAt(SceneObject& target) {
     float roll = engine().random().value();
     float chance = hitChance(dist);
     if (chance <= 0 || roll > chance) return true;
-    PlayerController* pc = target.getComponentInChildren<PlayerController>();
-    if (!pc) pc = target.getComponentInParent<PlayerController>();
-    if (pc) {
+    WeaponHitReceiver* victim = target.getComponentInChildren<WeaponHitReceiver>();
+    if (!victim) victim = target.getComponentInParent<WeaponHitReceiver>();
+    if (auto* c = dynamic_cast<Component*>(victim)) {
         ++hitsLanded;
-        pc->ApplyDamage(damage, &transform(), false);
+        Vec3 from = transform().position();
+        dealDamage(c->object(), {damage, dir, from, &transform(), c->transform().position(), false});
     }
     return true;
 }

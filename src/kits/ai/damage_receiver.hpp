@@ -4,7 +4,7 @@
 // yields no headshot). The head receiver carries the authored head flag of the headshot rule.
 #include "engine/component.hpp"
 #include "kits/ai/character_health.hpp"
-#include "kits/shooter/weapon_hit_receiver.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 
 namespace salvo {
 

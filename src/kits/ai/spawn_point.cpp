@@ -2,21 +2,21 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "kits/shooter/camera_rig.hpp"
+#include "kits/combat/player_link.hpp"
 
 namespace salvo {
 
 bool SpawnPoint::isValid() const {
     if (!enabledForSpawning || !isActiveAndEnabled()) return false;
-    CameraRig* rig = CameraRig::onMainCamera(engine());
-    SceneObject* player = rig ? rig->playerObj.get() : nullptr;
+    PlayerLink* link = findPlayer(engine());
+    SceneObject* player = link ? link->playerObject() : nullptr;
     if (!player || !player->activeInHierarchy()) return true;
     Vec3 here = transform().position();
     Vec3 flat = player->transform().position() - here;
     flat.y = 0;
     if (flat.magnitude() < blockRadius) return false;
 
-    Transform& cam = rig->transform();
+    Transform& cam = link->viewTransform();
     Vec3 seen = here + Vec3::up() * viewHeight;
     Vec3 to = seen - cam.position();
     float dist = to.magnitude();

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/scalar.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/scalar.hpp"
+#include "kits/combat/damage.hpp"
 #include "kits/shooter/explosive_target.hpp"
-#include "kits/shooter/player_controller.hpp"
-#include "kits/shooter/weapon_hit_receiver.hpp"
 
 namespace salvo {
 
@@ -20,18 +19,19 @@ void LandMine::Explode() {
     if (exploded) return;
     exploded = true;
     Vec3 at = transform().position();
-    std::vector<Ref<Component>> hit;
+    std::vector<ObjectRef> hit;
     for (Collider* c : engine().subsystem<PhysicsWorld>().overlapSphere(at, radius))
-        for (auto& comp : c->object().components()) hit.emplace_back(comp.get());
+        hit.emplace_back(&c->object());
     for (auto& r : hit) {
-        Component* c = r.get();
-        if (!c) continue;
-        float falloff = scalar::clamp01(1.0f - distance(c->transform().position(), at) / radius);
-        if (auto* pc = dynamic_cast<PlayerController*>(c))
-            pc->ApplyDamage(damage * falloff, &transform(), false);
-        if (auto* e = dynamic_cast<ExplosiveTarget*>(c)) e->takeExplosiveDamage(damage * falloff);
-        if (auto* w = dynamic_cast<WeaponHitReceiver*>(c))
-            w->receiveWeaponHit({damage * falloff, {}, at, &transform(), at, true});
+        SceneObject* o = r.get();
+        if (!o) continue;
+        float dealt = damage * scalar::clamp01(1.0f - distance(o->transform().position(), at) / radius);
+        std::vector<Ref<Component>> explosives;
+        for (auto& comp : o->components())
+            if (dynamic_cast<ExplosiveTarget*>(comp.get())) explosives.emplace_back(comp.get());
+        for (auto& e : explosives)
+            if (Component* c = e.get()) dynamic_cast<ExplosiveTarget*>(c)->takeExplosiveDamage(dealt);
+        if (SceneObject* still = r.get()) dealDamage(*still, {dealt, {}, at, &transform(), at, true});
     }
     engine().destroy(object());
 }

@@ -2,12 +2,14 @@
 // The player controller: the player's hit points, damage, healing, bullet time and death.
 #include "engine/component.hpp"
 #include "engine/engine_local.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 
 namespace salvo {
 
 class LevelFader;
 
-class PlayerController : public Component {
+// Takes an enemy's shot or a blast through dealDamage, as every damage does.
+class PlayerController : public Component, public WeaponHitReceiver {
   public:
     static constexpr float kDefaultMaximumHitPoints = 100.0f;
     // The low-health overlay shows below this many hit points.
@@ -31,6 +33,9 @@ class PlayerController : public Component {
     static inline EngineLocal<void (*)()> painSound;
 
     void ApplyDamage(float damage, Transform* attacker = nullptr, bool isMeleeAttack = false);
+    void receiveWeaponHit(const WeaponHit& hit) override {
+        ApplyDamage(hit.damage, hit.attacker, hit.isMelee);
+    }
     void HealPlayer(float healAmt, bool isHungryThirsty = false);
     void ActivateBulletTime(float duration);
     LevelFader* levelFader() const;

@@ -4,13 +4,13 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "kits/combat/damage.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/mission_link.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/player_input.hpp"
 #include "kits/shooter/sights.hpp"
 #include "kits/shooter/weapon_effects.hpp"
-#include "kits/shooter/weapon_hit_receiver.hpp"
 
 namespace salvo {
 
@@ -102,20 +102,8 @@ bool WeaponBehavior::fireOneShot() {
                  false};
     if (WeaponEffects* fx = rig->weaponObj ? rig->weaponObj->getComponent<WeaponEffects>() : nullptr)
         fx->ImpactEffect(*hit, low);
-    // Collect first: a receiver's damage may destroy or change the object.
-    std::vector<Ref<Component>> receivers;
-    for (auto& c : hit->collider->object().components())
-        if (dynamic_cast<WeaponHitReceiver*>(c.get())) receivers.emplace_back(c.get());
-    for (auto& r : receivers) {
-        Component* c = r.get();
-        auto* receiver = c ? dynamic_cast<WeaponHitReceiver*>(c) : nullptr;
-        if (!receiver || !receiver->acceptsWeaponHits()) continue;
-        receiver->receiveWeaponHit(wh);
-        if (receiver->headFlag()) {
-            receiver->clearHeadFlag();
-            if (MissionLink* m = MissionLink::current()) m->countHeadShot();
-        }
-    }
+    for (int heads = dealDamage(hit->collider->object(), wh); heads > 0; --heads)
+        if (MissionLink* m = MissionLink::current()) m->countHeadShot();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/ui/widgets.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/explosive_target.hpp"
 #include "kits/shooter/land_mine.hpp"
@@ -20,7 +21,6 @@
 #include "kits/shooter/stuck_arrow.hpp"
 #include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_behavior.hpp"
-#include "kits/shooter/weapon_hit_receiver.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "testing/engine_fixture.hpp"
 

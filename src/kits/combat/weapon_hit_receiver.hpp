@@ -1,6 +1,7 @@
 #pragma once
-// What the player's weapon hits: components on a hit collider's object that take the shot.
-// The weapon calls every receiver on the object it hit, in component order.
+// What takes damage: components on a hit object that take the shot, the blast or the enemy's
+// bullet. Every weapon and blast hands its damage to dealDamage (kits/combat/damage.hpp), which
+// calls every receiver on the object, in component order.
 #include "engine/vec.hpp"
 
 namespace salvo {
@@ -14,6 +15,7 @@ struct WeaponHit {
     Transform* attacker = nullptr;
     Vec3 point;
     bool isExplosion = false;
+    bool isMelee = false;
 };
 
 class WeaponHitReceiver {
