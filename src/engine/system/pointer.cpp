@@ -4,11 +4,9 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/render/camera.hpp"
-#ifdef SALVO_HAS_PHYSICS
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#endif
+#include "engine/render/camera.hpp"
 
 namespace salvo {
 
@@ -44,7 +42,6 @@ float Pointer::axis(std::string_view name) {
 }
 
 SceneObject* Pointer::pick() const {
-#ifdef SALVO_HAS_PHYSICS
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
     ViewRay ray = cam->screenPointToRay(position_);
@@ -52,9 +49,6 @@ SceneObject* Pointer::pick() const {
         ray.origin, ray.direction, cam->farClipPlane - cam->nearClipPlane, dragLayerMask);
     if (!hit || !hit->collider) return nullptr;
     return &hit->collider->object();
-#else
-    return nullptr;
-#endif
 }
 
 template <class Fn>

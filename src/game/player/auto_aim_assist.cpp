@@ -5,7 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "game/mission/chest_checker.hpp"
+#include "game/player/chest_checker.hpp"
 #include "game/player/smooth_mouse_look.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 

@@ -1,10 +1,8 @@
 // The engine's pointer: buttons, position and axes; drags on a collider seen through the main camera.
 #include "engine/system/pointer.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "testing/engine_fixture.hpp"
-#ifdef SALVO_HAS_PHYSICS
-#include "engine/physics/collider.hpp"
-#endif
 
 namespace salvo {
 namespace {
@@ -38,7 +36,6 @@ TEST_F(PointerInput, ButtonsAndAxesChangeAtTheNextFrame) {
     EXPECT_FALSE(p.getButton(7));  // no such button: never held
 }
 
-#ifdef SALVO_HAS_PHYSICS
 struct GunModel : Component, PointerDragHandler {
     std::vector<std::string> seen;
     void onPointerDown() override { seen.push_back("down"); }
@@ -84,7 +81,6 @@ TEST_F(PointerInput, ADragOnTheColliderUnderThePointerSeenThroughTheMainCamera) 
     engine().step();
     EXPECT_TRUE(gun->seen.empty());
 }
-#endif
 
 }  // namespace
 }  // namespace salvo

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/scalar.hpp"
-#include "game/mission/chest_checker.hpp"
+#include "game/player/chest_checker.hpp"
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
 #include "game/player/input_control.hpp"
