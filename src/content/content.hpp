@@ -8,6 +8,7 @@
 
 #include "content/records.hpp"
 #include "content/result.hpp"
+#include "engine/content_path.hpp"
 #include "game/progress/missions.hpp"
 
 namespace salvo::content {
@@ -22,11 +23,9 @@ std::vector<int> scenesMissions(int buildIndex);
 // 1..45 for "Level1".."Level45" (no leading zeros); 0 otherwise.
 int missionNumber(std::string_view levelName);
 
-// The environment variable SALVO_CONTENT when set, else the source tree's content/ directory.
-std::filesystem::path contentRoot();
+using salvo::contentRoot;
 
-// The file behind a path relative to the root; refuses absolute paths, "..", and links leading out of the
-// root.
+// The file behind a path relative to the root (checkContentPath), as a load result.
 Loaded<std::filesystem::path> resolveContentPath(std::string_view relative,
                                                  const std::filesystem::path& root = contentRoot());
 

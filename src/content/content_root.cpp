@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "content/content.hpp"
 
 namespace salvo::content {
@@ -40,34 +38,10 @@ int missionNumber(std::string_view levelName) {
     return n <= kMissionCount ? n : 0;
 }
 
-fs::path contentRoot() {
-    const char* env = std::getenv("SALVO_CONTENT");
-    if (env && *env) return fs::path(env);
-    return fs::path(SALVO_CONTENT_DIR);
-}
-
 Loaded<fs::path> resolveContentPath(std::string_view relative, const fs::path& root) {
-    std::string file(relative);
-    if (relative.empty()) return LoadError{file, "", "", "no content file named"};
-    fs::path rel(file);
-    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
-        return LoadError{file, "", "", "refused: content paths are relative to the content root"};
-    for (const auto& part : rel) {
-        if (part == "..") return LoadError{file, "", "", "refused: the path leaves the content root"};
-    }
-    std::error_code ec;
-    fs::path base = fs::canonical(root, ec);
-    if (ec)
-        return LoadError{file, "", "",
-                         "the content root " + root.string() + " cannot be opened: " + ec.message()};
-    fs::path full = fs::canonical(base / rel, ec);
-    if (ec) return LoadError{file, "", "", "not found under the content root " + base.string()};
-    // canonical() has followed every link: what it reaches must still be under the root.
-    auto inside = full.lexically_relative(base);
-    if (inside.empty() || *inside.begin() == "..")
-        return LoadError{file, "", "", "refused: the path leads out of the content root"};
-    if (!fs::is_regular_file(full, ec)) return LoadError{file, "", "", "is not a file"};
-    return full;
+    ContentPath p = checkContentPath(relative, root);
+    if (!p) return LoadError{std::string(relative), "", "", p.reason};
+    return p.file;
 }
 
 }  // namespace salvo::content

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content_path.hpp"
 #include "engine/log.hpp"
 
 namespace fs = std::filesystem;
@@ -15,54 +16,18 @@ void refuse(std::string_view path, std::string_view why) {
     logWarning("Resource path '" + std::string(path) + "' refused: " + std::string(why));
 }
 
-// True when `p` (resolved through every link) lies inside `root` (resolved likewise).
-bool inside(const fs::path& p, const fs::path& root) {
-    std::error_code ec;
-    fs::path real = fs::canonical(p, ec);
-    if (ec) return false;
-    fs::path base = fs::canonical(root, ec);
-    if (ec) return false;
-    auto [a, b] = std::mismatch(base.begin(), base.end(), real.begin(), real.end());
-    return a == base.end();
-}
-
 }  // namespace
 
-fs::path contentRoot() {
-    if (const char* env = std::getenv("SALVO_CONTENT"); env && *env) return fs::path(env);
-    return fs::path(SALVO_SOURCE_DIR) / "content";
-}
-
 std::optional<fs::path> resolve(std::string_view resourcePath, const fs::path& root) {
-    if (resourcePath.empty()) {
-        refuse(resourcePath, "empty");
-        return std::nullopt;
-    }
-    if (resourcePath.find('\0') != std::string_view::npos ||
-        resourcePath.find('\\') != std::string_view::npos) {
-        refuse(resourcePath, "bad characters");
-        return std::nullopt;
-    }
-    fs::path rel(resourcePath);
-    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) {
-        refuse(resourcePath, "absolute paths leave the content folder");
-        return std::nullopt;
-    }
-    for (const auto& part : rel)
-        if (part == "..") {
-            refuse(resourcePath, "'..' leaves the content folder");
-            return std::nullopt;
-        }
     for (const char* ext : {"", ".json", ".txt"}) {
-        fs::path candidate = root / rel;
-        candidate += ext;
-        std::error_code ec;
-        if (!fs::is_regular_file(candidate, ec)) continue;
-        if (!inside(candidate, root)) {
-            refuse(resourcePath, "it links out of the content folder");
+        ContentPath p = checkContentPath(std::string(resourcePath) + (resourcePath.empty() ? "" : ext), root);
+        if (p) return p.file;
+        if (p.outcome == ContentPath::Outcome::Refused) {
+            std::string_view why = p.reason;
+            if (why.starts_with("refused: ")) why.remove_prefix(9);
+            refuse(resourcePath, why);
             return std::nullopt;
         }
-        return candidate;
     }
     return std::nullopt;
 }

@@ -1,17 +1,18 @@
 #pragma once
 // Settings assets loaded by resource path ("ScriptableObject/Ads_Settings" is the file
-// <root>/ScriptableObject/Ads_Settings.json). The root is the environment variable SALVO_CONTENT,
-// else the source tree's content/ folder. Nothing outside the root is ever read: empty and
-// absolute paths, any ".." step, and links that lead out of the root are refused with a log line.
+// <root>/ScriptableObject/Ads_Settings.json), under the content root and through the path check of
+// engine/content_path.hpp; a refused path is logged.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/content_path.hpp"
+
 namespace salvo::Resources {
 
-std::filesystem::path contentRoot();
+using salvo::contentRoot;
 
 // The file behind a resource path under `root` (the path itself, or with ".json" or ".txt"
 // appended, in that order); nothing when it is refused or there is no such file.
