@@ -63,6 +63,18 @@ class Run {
     RunSummary go();
 
   private:
+    // The jobs of a run, in order: read the content and open the events file, boot the game on its
+    // store, pick the first mission, play frames until the target or a stop, and sum up.
+    std::shared_ptr<const content::ContentSet> readContentAndOpenEvents();
+    bool bootEngine(const std::shared_ptr<const content::ContentSet>& content);
+    bool chooseFirstMission();
+    void playUntilDone();
+    bool playFrame();
+    // Why the run must stop now (a mission that never ends, start scenes held too long, the game
+    // off its missions, a campaign that takes too long), or empty.
+    std::string stopReason();
+    void summarise();
+
     void line(const Json& j) {
         if (events_.is_open()) events_ << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     }
@@ -212,20 +224,30 @@ bool Run::targetReached() const {
 
 RunSummary Run::go() {
     wallStart_ = Clock::now();
+    auto content = readContentAndOpenEvents();
+    if (!content || !bootEngine(content)) return sum_;
+    if (chooseFirstMission()) playUntilDone();
+    summarise();
+    return sum_;
+}
+
+std::shared_ptr<const content::ContentSet> Run::readContentAndOpenEvents() {
     auto loaded = content::loadContentSet();
     if (!loaded.ok()) {
         sum_.error = "cannot read the game content: " + loaded.error().text();
-        return sum_;
+        return nullptr;
     }
-    auto content = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
     if (!o_.eventsPath.empty()) {
         events_.open(o_.eventsPath, std::ios::trunc);
         if (!events_) {
             sum_.error = "cannot write the events file '" + o_.eventsPath + "'";
-            return sum_;
+            return nullptr;
         }
     }
+    return std::make_shared<const content::ContentSet>(std::move(loaded.value()));
+}
 
+bool Run::bootEngine(const std::shared_ptr<const content::ContentSet>& content) {
     EngineConfig cfg;
     cfg.seed = o_.seed;
     cfg.frameTime = o_.frameTime;
@@ -234,7 +256,7 @@ RunSummary Run::go() {
         // A game that could never save must not be played as if it could.
         if (heldElsewhere(store->openStatus())) {
             sum_.error = "the store '" + o_.storePath + "' cannot be used: " + store->problem();
-            return sum_;
+            return false;
         }
         cfg.prefs = std::move(store);
     }
@@ -257,7 +279,11 @@ RunSummary Run::go() {
     startFrame_ = e.time().frameCount();
     e.loadScene(kSplashScene);
     while (e.time().time() - startTime_ < kBootSeconds) e.step();
+    return true;
+}
 
+bool Run::chooseFirstMission() {
+    Engine& e = *engine_;
     PrefStore& p = e.prefs();
     bool play = o_.campaign ? true : o_.missions > 0;
     if (play && o_.level) {
@@ -275,53 +301,70 @@ RunSummary Run::go() {
     // Otherwise the splash goes on to the menu, where the bot picks the mission.
     if (play && sum_.error.empty() && o_.campaign && progress::passedLevels(p) >= kAllPassed)
         play = false;  // nothing left to complete
-    play = play && sum_.error.empty();
+    return play && sum_.error.empty();
+}
 
-    while (play && !targetReached()) {
-        if (o_.realtime) {
-            auto due =
-                wallStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                 (e.time().frameCount() - startFrame_) * static_cast<double>(o_.frameTime)));
-            std::this_thread::sleep_until(due);
-        }
-        e.step();
-        if (!sum_.error.empty()) break;
-        watchMission();
-        ResultPress press = bot_->think();
-        if (press == ResultPress::Next)
-            finish("passed");
-        else if (press == ResultPress::Restart)
-            finish("failed");
-        else if (press == ResultPress::Skip)
-            skipPressed_ = true;
-        progress(press != ResultPress::None);
-
-        if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
-            sum_.error = "mission " + std::to_string(current_.mission) + " did not end within " +
-                         std::to_string(static_cast<int>(o_.missionTimeLimit)) + " s of game time";
-            break;
-        }
-        if (e.activeSceneIndex() == kSplashScene || e.activeSceneIndex() == kMenuScene) {
-            if (e.time().timeSinceLevelLoad() > kStartScenesTimeLimit) {
-                sum_.error = "the game stayed in scene \"" + e.activeSceneName() + "\" for " +
-                             std::to_string(static_cast<int>(kStartScenesTimeLimit)) + " s of game time";
-                break;
-            }
-        } else if (!GameManager::instance) {
-            if (offMissionSince_ < 0) offMissionSince_ = e.time().realtimeSinceStartup();
-            if (e.time().realtimeSinceStartup() - offMissionSince_ > 10.0) {
-                sum_.error = "the game left the missions (scene \"" + e.activeSceneName() + "\")";
-                break;
-            }
-        } else {
-            offMissionSince_ = -1;
-        }
-        if (o_.campaign && static_cast<int>(sum_.missions.size()) >= o_.campaignMissionLimit) {
-            sum_.error =
-                "the campaign was not completed in " + std::to_string(o_.campaignMissionLimit) + " missions";
+void Run::playUntilDone() {
+    while (!targetReached()) {
+        if (!playFrame()) break;
+        if (std::string why = stopReason(); !why.empty()) {
+            sum_.error = why;
             break;
         }
     }
+}
+
+// False when the frame itself reported an error.
+bool Run::playFrame() {
+    Engine& e = *engine_;
+    if (o_.realtime) {
+        auto due =
+            wallStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                             (e.time().frameCount() - startFrame_) * static_cast<double>(o_.frameTime)));
+        std::this_thread::sleep_until(due);
+    }
+    e.step();
+    if (!sum_.error.empty()) return false;
+    watchMission();
+    ResultPress press = bot_->think();
+    if (press == ResultPress::Next)
+        finish("passed");
+    else if (press == ResultPress::Restart)
+        finish("failed");
+    else if (press == ResultPress::Skip)
+        skipPressed_ = true;
+    progress(press != ResultPress::None);
+    return true;
+}
+
+std::string Run::stopReason() {
+    Engine& e = *engine_;
+    if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
+        return "mission " + std::to_string(current_.mission) + " did not end within " +
+               std::to_string(static_cast<int>(o_.missionTimeLimit)) + " s of game time";
+    }
+    if (e.activeSceneIndex() == kSplashScene || e.activeSceneIndex() == kMenuScene) {
+        if (e.time().timeSinceLevelLoad() > kStartScenesTimeLimit) {
+            return "the game stayed in scene \"" + e.activeSceneName() + "\" for " +
+                   std::to_string(static_cast<int>(kStartScenesTimeLimit)) + " s of game time";
+        }
+    } else if (!GameManager::instance) {
+        if (offMissionSince_ < 0) offMissionSince_ = e.time().realtimeSinceStartup();
+        if (e.time().realtimeSinceStartup() - offMissionSince_ > 10.0) {
+            return "the game left the missions (scene \"" + e.activeSceneName() + "\")";
+        }
+    } else {
+        offMissionSince_ = -1;
+    }
+    if (o_.campaign && static_cast<int>(sum_.missions.size()) >= o_.campaignMissionLimit) {
+        return "the campaign was not completed in " + std::to_string(o_.campaignMissionLimit) + " missions";
+    }
+    return {};
+}
+
+void Run::summarise() {
+    Engine& e = *engine_;
+    PrefStore& p = e.prefs();
     clearProgress();
     p.commit();
     sum_.gameTime = rounded(e.time().time() - startTime_);
@@ -331,7 +374,6 @@ RunSummary Run::go() {
     sum_.currentLevel = progress::currentLevel(p);
     sum_.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart_).count();
     events_.close();
-    return sum_;
 }
 
 }  // namespace

@@ -55,16 +55,11 @@ std::array<ObjectRef, 3> stars(Engine& e, SceneObject* parent) {
 
 }  // namespace
 
-void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
-    gm.checkSprite = Sprite::make("Check");
-    gm.UncheckSprite = Sprite::make("Uncheck");
-    InputControl* input = rig.player->getComponent<InputControl>();
+namespace {
 
-    SceneObject& hud = widget(e, "HUD", nullptr);
-    hud.addComponent<Canvas>();
-    gm.uiCnavas = &hud;
-
-    // Touch controls under a faded group.
+// The touch controls under a faded group: fire, zoom, weapon, grenade, reload, jump, the toggles and
+// the pause button's object, which is returned.
+SceneObject& buildTouchControls(Engine& e, GameManager& gm, SceneObject& hud, InputControl* input) {
     SceneObject& controls = widget(e, "Controls", &hud);
     controls.addComponent<CanvasGroup>();
     SceneObject& panel = widget(e, "GamePlayPanel", &controls);
@@ -89,13 +84,18 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     gm.aimImage = autoAim->object().getComponent<Image>();
     // With the other in-play controls: inert during the intro, gone in the kill shot and on death.
     SceneObject& pauseButton = widget(e, "PauseButton", &panel);
+    return pauseButton;
+}
 
+void buildRadar(Engine& e, GameManager& gm, SceneObject& hud) {
     SceneObject& radar = widget(e, "RadarPanel", &hud);
     radar.addComponent<CanvasGroup>();
     radar.addComponent<HudNavigation>();
     gm.radarPanel = &radar;
+}
 
-    // The player HUD; its tenth child is the intro overlay.
+// The player HUD; its tenth child is the intro overlay.
+void buildPlayerPanel(Engine& e, GameManager& gm, SceneObject& hud) {
     SceneObject& fps = widget(e, "FPSUIPanel", &hud);
     fps.addComponent<CanvasGroup>();
     gm.fpsUIPanel = &fps;
@@ -139,13 +139,10 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     introTween->duration = 1.5f;
     introTween->autoPlay = false;
     introTween->setEnabled(false);
-    pauseButton.addComponent<Image>();
-    auto* pauseClick = pauseButton.addComponent<Button>();
+}
 
-    // Screens above the HUD.
-    SceneObject& screens = widget(e, "Screens", nullptr);
-    screens.addComponent<Canvas>()->sortingOrder = 10;
-
+// The complete, failed and no-video screens.
+void buildResultScreens(Engine& e, GameManager& gm, SceneObject& screens) {
     SceneObject& complete = widget(e, "LevelComplete", &screens);
     gm.completeHeadShots = label(e, "HeadShots", &complete);
     gm.completeTotalKill = label(e, "Kills", &complete);
@@ -172,7 +169,10 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     label(e, "Text", &noVideo, "No video available");
     noVideo.setActive(false);
     gm.noVideoAvailable = &noVideo;
+}
 
+// The pause screen and its settings panel; the HUD's pause button opens it.
+void buildPauseScreen(Engine& e, GameManager& gm, SceneObject& screens, Button& pauseClick) {
     SceneObject& pause = widget(e, "PauseScreen", &screens);
     ObjectRef pauseRef(&pause);
     button(e, "ResumeButton", &pause, gm, [&gm, pauseRef] {
@@ -197,11 +197,13 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     SceneObject& slider = widget(e, "SensitivitySlider", &settings);
     ps->sensitvitySlider = slider.addComponent<Slider>();
     pause.setActive(false);
-    pauseClick->onClick.bind(gm, [&gm, pauseRef] {
+    pauseClick.onClick.bind(gm, [&gm, pauseRef] {
         gm.OnPressPauseButton();
         if (SceneObject* p = pauseRef.get()) p->setActive(true);
     });
+}
 
+void buildLoadingScreen(Engine& e, GameManager& gm, SceneObject& screens) {
     SceneObject& loading = widget(e, "LoadingImage", &screens);
     SceneObject& bar = widget(e, "LoadingBar", &loading);
     Text* loadingPrompt = label(e, "LoadingText", &loading, "Loading...");
@@ -210,6 +212,31 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     loading.addComponent<LoadingGamePlay>()->loadingSlider = loadingSlider;
     loading.setActive(false);
     gm.loadingImage = &loading;
+}
+
+}  // namespace
+
+// The parts are built in this order; it is the order their components step in.
+void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
+    gm.checkSprite = Sprite::make("Check");
+    gm.UncheckSprite = Sprite::make("Uncheck");
+    InputControl* input = rig.player->getComponent<InputControl>();
+
+    SceneObject& hud = widget(e, "HUD", nullptr);
+    hud.addComponent<Canvas>();
+    gm.uiCnavas = &hud;
+    SceneObject& pauseButton = buildTouchControls(e, gm, hud, input);
+    buildRadar(e, gm, hud);
+    buildPlayerPanel(e, gm, hud);
+    pauseButton.addComponent<Image>();
+    auto* pauseClick = pauseButton.addComponent<Button>();
+
+    // Screens above the HUD.
+    SceneObject& screens = widget(e, "Screens", nullptr);
+    screens.addComponent<Canvas>()->sortingOrder = 10;
+    buildResultScreens(e, gm, screens);
+    buildPauseScreen(e, gm, screens, *pauseClick);
+    buildLoadingScreen(e, gm, screens);
 }
 
 }  // namespace salvo

@@ -83,7 +83,7 @@ TEST(LocalRemoteConfig, CacheExpirationDecidesWhetherTheServerIsAskedAgain) {
 }
 
 TEST(LocalRemoteConfig, AnUnreadableServerFileIsReportedThroughTheConfiguredLog) {
-    testing::TempDir dir("salvo-services");
+    testing::TempDir dir;
     std::vector<std::string> lines;
     std::mutex m;
     StandInConfig c;
