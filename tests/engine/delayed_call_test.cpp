@@ -51,12 +51,25 @@ TEST_F(DelayedCallTest, CancelAndUnknownNames) {
 }
 
 TEST_F(DelayedCallTest, CallsOfADestroyedComponentAreDropped) {
-    Target* t = nullptr;
-    loadScene([&](Engine& e) { t = e.createObject("t").addComponent<Target>(); });
+    struct Counted : Component {
+        int* calls = nullptr;
+        Counted() {
+            defineOperation("Fire", [this] { ++*calls; });
+        }
+    };
+    int calls = 0;
+    Counted* t = nullptr;
+    loadScene([&](Engine& e) {
+        t = e.createObject("t").addComponent<Counted>();
+        t->calls = &calls;
+    });
+    Ref<Counted> ref(t);
     t->invoke("Fire", 0.5f);
+    t->invokeRepeating("Fire", 0.2f, 0.2f);
     engine().destroy(t->object());
     engine().runSeconds(1);  // must not touch the freed component
-    SUCCEED();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(calls, 0) << "no call of the destroyed component ran";
 }
 
 TEST(Notifications, SceneEventCopiesShareListenersAndSkipDeadTargets) {

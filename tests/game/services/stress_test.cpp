@@ -85,7 +85,9 @@ TEST_F(ServicesTest, EngineShutdownWithCallbacksInFlightIsClean) {
         engine().step();
     }
     engine_.reset();  // objects go first, then the hub joins its thread
-    SUCCEED();
+    EXPECT_FALSE(Engine::hasCurrent());
+    Engine fresh;
+    EXPECT_FALSE(AdsManager::instance) << "nothing of the ended run is left behind";
 }
 
 }  // namespace
