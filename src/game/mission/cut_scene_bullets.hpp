@@ -15,8 +15,8 @@ class CutSceneBullets : public Component {
     Template bulletPrefab;
     ObjectRef spawnLocator;
     float bulletSpeed = 2000.0f;
-    ObjectRef copter;          // read by nothing
-    AudioClipRef bulletSound;  // read by nothing
+    ObjectRef copter;          // read by nothing; stays: the cut scene's binding to its helicopter
+    AudioClipRef bulletSound;  // read by nothing; stays: the cut scene's authored volley sound
     Vec3 tempDirection;
     int fired = 0;
 

@@ -18,12 +18,12 @@ struct EnemyData {
     Template prefab;
     std::shared_ptr<std::vector<Ref<SpawnPoint>>> spawnPoints =
         std::make_shared<std::vector<Ref<SpawnPoint>>>();
-    int maxQuantity = 0;  // read by nothing
+    int maxQuantity = 0;  // read by nothing; stays: the stored shape of the enemy record
     Ref<WaypointArea> waypointArea;
     SceneEvent<> onSpawn;
     SceneEvent<> onDead;
     bool inSpawn = false;
-    bool pointBool = false;  // read by nothing
+    bool pointBool = false;  // read by nothing; stays: the stored shape of the enemy record
 };
 
 }  // namespace salvo

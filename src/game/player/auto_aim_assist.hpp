@@ -41,9 +41,9 @@ class AutoAimAssist : public Component {
     ObjectRef mainCamera;  // authored: the camera's object
     Ref<SmoothMouseLook> smoothMouseLook;
     bool updateAim = true;
-    bool objectFound = false;  // read by nothing
+    bool objectFound = false;  // read by nothing; stays: part of the component's authored record
     std::vector<ObjectRef> objects;
-    float tempDot = 0;  // read by nothing
+    float tempDot = 0;  // read by nothing; stays: part of the component's authored record
     std::optional<KeptRayHit> hit;
 
     void wake() override { Instance = this; }

@@ -24,7 +24,7 @@ class AutoFire : public Component {
     bool isautoFire = false;
     std::optional<KeptRayHit> myRay;
     uint32_t enemyMask = kDefaultRaycastLayers;  // authored
-    uint32_t barrelMask = 0;                     // authored; read by nothing
+    uint32_t barrelMask = 0;                     // read by nothing; stays: an authored scene value
     Ref<SkinnedMeshRenderer> meshRenderer;
 
     void onEnable() override { instance = this; }

@@ -6,7 +6,7 @@ namespace salvo {
 
 class ChestChecker : public Component {
   public:
-    bool isChest = true;  // read by nothing
+    bool isChest = true;  // read by nothing; stays: the marker's authored field (its presence is the mark)
 };
 
 }  // namespace salvo

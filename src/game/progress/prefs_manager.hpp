@@ -23,8 +23,8 @@ class PrefsManager : public Component {
     static constexpr int kTotalLevels = kMissionCount;
     static constexpr int kTotalGuns = 21;
 
-    int cash = 1000;                 // authored, read by nothing
-    Ref<GunSelection> gunSelection;  // authored, read by nothing
+    int cash = 1000;                 // read by nothing; stays: an authored field of the scene's store object
+    Ref<GunSelection> gunSelection;  // read by nothing; stays: the scene binding to the gun store
 
     void start() override;
     // The first-run step; start() runs it.
