@@ -22,7 +22,7 @@ const char* kUsage =
 // Reads only: a missing, damaged or foreign store is reported (by the store's log line) and left as
 // it is. Keys and values are escaped, so every stored key is exactly one line.
 int dumpStore(const std::string& path) {
-    SqlitePrefBackend store(path, SqliteStoreOptions{.readOnly = true});
+    SqlitePrefBackend store(path, SqliteStoreConfig{.readOnly = true});
     if (store.openStatus() != PrefOpenStatus::Ok) return 1;
     for (auto& [key, value] : store.load())
         std::printf("%s=%s\n", escapePrefText(key, true).c_str(),

@@ -121,7 +121,7 @@ struct Extent {
 // One navigation mesh build covers a bounded side; refuse a layout that needs more.
 void checkNavigationSide(const Extent& e, const Node& at, const std::string& what) {
     if (navigationCellsPerSide(e.side()) <= kMaxNavigationCellsPerSide) return;
-    NavMeshSettings nav;
+    NavMeshConfig nav;
     at.fail("makes " + what + " " + formatNumber(e.side()) +
             " m across; the navigation mesh covers at most " + std::to_string(kMaxNavigationCellsPerSide) +
             " cells of " + formatNumber(nav.cellSize) + " m on a side (" +

@@ -125,7 +125,7 @@ class Engine {
     // Raised after a scene has been built and has woken: build index and name.
     Notification<int, const std::string&> sceneLoaded;
 
-    // ---- services ----
+    // ---- subsystems ----
     template <class S, class... Args>
     S& subsystem(Args&&... args);
     template <class S>

@@ -95,7 +95,7 @@ std::string defaultStorePath() {
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "salvo" / "prefs.sqlite").string();
 }
 
-SqlitePrefBackend::SqlitePrefBackend(std::string path, SqliteStoreOptions options)
+SqlitePrefBackend::SqlitePrefBackend(std::string path, SqliteStoreConfig options)
     : path_(std::move(path)), options_(options) {
     if (options_.readOnly)
         openForReading();

@@ -11,7 +11,7 @@ namespace salvo {
 // The application id that marks a store file as ours ("SLVO").
 inline constexpr int kStoreApplicationId = 0x534c564f;
 
-struct SqliteStoreOptions {
+struct SqliteStoreConfig {
     // Reading only: nothing is created, stamped, moved or locked, and save() always fails.
     bool readOnly = false;
     // How long the open waits for another program's lock on the file before giving up (Busy).
@@ -32,7 +32,7 @@ class SqlitePrefBackend : public PrefBackend {
     //   a fresh store; it is never deleted;
     // - the lock file `path` + ".lock" is held until the backend closes, so a second game on the
     //   same store is refused (InUse).
-    explicit SqlitePrefBackend(std::string path, SqliteStoreOptions options = {});
+    explicit SqlitePrefBackend(std::string path, SqliteStoreConfig options = {});
     ~SqlitePrefBackend() override;
 
     std::map<std::string, PrefValue> load() override;
@@ -59,7 +59,7 @@ class SqlitePrefBackend : public PrefBackend {
     void closeDb();
 
     std::string path_;
-    SqliteStoreOptions options_;
+    SqliteStoreConfig options_;
     PrefOpenStatus status_ = PrefOpenStatus::Ok;
     std::string problem_;
     std::string movedAside_;

@@ -1,6 +1,6 @@
 #pragma once
-// An engine service that takes part in the frame (physics, navigation, animation, tweens, input).
-// Hooks are called in the order the services were created.
+// An engine subsystem that takes part in the frame (physics, navigation, animation, tweens, input).
+// Hooks are called in the order the subsystems were created.
 
 namespace salvo {
 

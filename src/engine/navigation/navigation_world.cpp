@@ -123,7 +123,7 @@ void NavigationWorld::sceneLoaded() {
 
 bool NavigationWorld::build() {
     clear();
-    const NavMeshSettings& s = settings;
+    const NavMeshConfig& s = settings;
     std::vector<Vec3> verts;
     std::vector<int> tris;
     for (Collider* c : engine_.findAll<Collider>()) {

@@ -20,7 +20,7 @@ namespace salvo {
 class Engine;
 class NavigationAgent;
 
-struct NavMeshSettings {
+struct NavMeshConfig {
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
     float maxClimb = 0.4f;   // highest step an agent walks up
@@ -35,7 +35,7 @@ class NavigationWorld : public Subsystem {
     explicit NavigationWorld(Engine& engine);
     ~NavigationWorld() override;
 
-    NavMeshSettings settings;
+    NavMeshConfig settings;
 
     // Rebuilds the mesh from the current static geometry and puts the enabled agents back on it.
     // Returns false, with a log line, when there is nothing walkable (agents then stand still).

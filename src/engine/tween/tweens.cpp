@@ -140,7 +140,7 @@ void Tween::restart() {
 
 Tweens::Tweens(Engine& engine) : engine_(engine) {
     // Animators advance before tweens in the frame; making them here fixes that order whichever
-    // service the game asks for first.
+    // subsystem the game asks for first.
     engine.subsystem<Animators>();
 }
 

@@ -15,7 +15,7 @@
 #include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/player_controller.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "kits/touch/touch_button.hpp"
 
@@ -123,7 +123,7 @@ void GameManager::OnPressPauseButton() {
     setActive(crossHair, false);
     setActive(gamePlayPanel, false);
     setActive(uiCnavas, false);
-    HudNavigation::SetAll(false);
+    HudNavigation::setAll(false);
     if (AudioManager* am = AudioManager::Instance.get()) {
         am->StopPlayigRandomVoices();
         if (AudioSource* m = am->gamePlayMusicAudioSource.get()) m->stop();
@@ -137,8 +137,8 @@ void GameManager::OnPressPauseNext() {
     setActive(crossHair, true);
     setActive(gamePlayPanel, true);
     setActive(uiCnavas, true);
-    HudNavigation::SetAll(true);
-    if (WeaponBehavior* w = engine().findFirst<WeaponBehavior>()) w->CancelWeaponPull(false);
+    HudNavigation::setAll(true);
+    if (WeaponBehaviour* w = engine().findFirst<WeaponBehaviour>()) w->cancelWeaponPull(false);
     releaseFireHold();
     if (AudioManager* am = AudioManager::Instance.get()) {
         am->StartPlayingDogSound();

@@ -70,7 +70,7 @@ void GameManager::OnDead(SceneObject* obj) {
     engine().time().timeScale = kKillShotTimeScale;
     releaseFireHold();
     completed = true;
-    HudNavigation::SetAll(false);
+    HudNavigation::setAll(false);
     setActive(damageCanvas, false);
     setActive(crossHair, false);
     setActive(gamePlayPanel, false);
@@ -111,7 +111,7 @@ Routine GameManager::LevelCompleteRoutine() {
     setTrainAudio(false);
     co_await WaitSeconds{1.0f};
     if (LevelFader* f = levelLoadFadeRef.get())
-        f->FadeAndLoadLevel(Color::black(), kCompleteFadeSeconds, false);
+        f->fadeAndLoadLevel(Color::black(), kCompleteFadeSeconds, false);
 }
 
 void GameManager::countHeadShot() {
@@ -176,7 +176,7 @@ void GameManager::PreLevelFailedFunction() {
     setActive(crossHair, false);
     setActive(damageCanvas, false);
     setActive(gamePlayPanel, false);
-    HudNavigation::SetAll(false);
+    HudNavigation::setAll(false);
 }
 
 void GameManager::LevelFailedFunction() {

@@ -5,7 +5,7 @@
 #include "game/player/auto_fire.hpp"
 #include "game/player/input_control.hpp"
 #include "game/player/smooth_mouse_look.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
@@ -15,7 +15,7 @@ MissionPlayer buildMissionPlayer(Engine& e, Template grenade) {
     p.rig = buildPlayerRig(e, defaultGuns(), std::move(grenade));
     p.input = p.rig.player->addComponent<InputControl>();
     p.look = p.rig.cameraPivot->addComponent<SmoothMouseLook>();
-    for (Ref<WeaponBehavior> w : p.rig.weapons->getComponent<WeaponInventory>()->weapons)
+    for (Ref<WeaponBehaviour> w : p.rig.weapons->getComponent<WeaponInventory>()->weapons)
         if (w) w->hitMask = kPlayerShotMask;
     p.aim = p.rig.camera->addComponent<AutoAimAssist>();
     p.aim->mainCamera = p.rig.camera;

@@ -12,10 +12,10 @@ class HudNavigation : public Component {
     bool indicatorsOn = true;
 
     void wake() override { instance = this; }
-    void EnableRadar(bool on) { radarOn = on; }
-    void EnableIndicators(bool on) { indicatorsOn = on; }
+    void enableRadar(bool on) { radarOn = on; }
+    void enableIndicators(bool on) { indicatorsOn = on; }
     // Both at once, as the mission HUD switches them.
-    static void SetAll(bool on) {
+    static void setAll(bool on) {
         if (HudNavigation* h = instance.get()) {
             h->radarOn = on;
             h->indicatorsOn = on;

@@ -12,10 +12,10 @@
 namespace salvo {
 
 void LandMine::onTriggerEnter(Collider& /*other*/) {
-    Explode();
+    explode();
 }
 
-void LandMine::Explode() {
+void LandMine::explode() {
     if (exploded) return;
     exploded = true;
     Vec3 at = transform().position();

@@ -11,7 +11,7 @@ class LandMine : public Component {
     float damage = 150.0f;
     bool exploded = false;
     void onTriggerEnter(Collider& other) override;
-    void Explode();
+    void explode();
 };
 
 }  // namespace salvo

@@ -7,7 +7,7 @@
 
 namespace salvo {
 
-void LevelFader::FadeAndLoadLevel(Color color, float fadeLength, bool fadeIn) {
+void LevelFader::fadeAndLoadLevel(Color color, float fadeLength, bool fadeIn) {
     stopAllRoutines();
     startRoutine(fade(color, fadeLength, fadeIn));
 }

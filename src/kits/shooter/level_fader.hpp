@@ -19,7 +19,7 @@ class LevelFader : public Component {
 
     // Fades the overlay out to `color` over `fadeLength` game seconds (or in, from it). After a
     // fade-out the mission controller's result step runs.
-    void FadeAndLoadLevel(Color color, float fadeLength, bool fadeIn);
+    void fadeAndLoadLevel(Color color, float fadeLength, bool fadeIn);
     // Hook for what follows a result step (the game stops voices and mission music here).
     static inline EngineLocal<void (*)()> afterResult;
 

@@ -51,7 +51,7 @@ void PlayerController::die() {
     }
     if (LevelFader* f = levelFader()) {
         f->stopAllRoutines();
-        f->FadeAndLoadLevel(Color::black(), kDeathFadeSeconds, false);
+        f->fadeAndLoadLevel(Color::black(), kDeathFadeSeconds, false);
     }
     object().setActive(false);
 }

@@ -12,7 +12,7 @@
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/player_walker.hpp"
 #include "kits/shooter/sights.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
@@ -74,7 +74,7 @@ PlayerRigParts buildPlayerRig(Engine& engine, const std::vector<GunSpec>& guns, 
     weapons.addComponent<Footsteps>();
     for (const GunSpec& g : guns) {
         SceneObject& gun = engine.createObject(g.name, &weapons);
-        auto* w = gun.addComponent<WeaponBehavior>();
+        auto* w = gun.addComponent<WeaponBehaviour>();
         w->damage = g.damage;
         w->fireRate = g.fireRate;
         w->range = g.range;

@@ -7,7 +7,7 @@ namespace {
 constexpr size_t kKeptPlays = 256;
 }  // namespace
 
-void PositionalSoundPlayer::PlayClipAt(const AudioClipRef& clip, Vec3 position, float volume, float blend,
+void PositionalSoundPlayer::playClipAt(const AudioClipRef& clip, Vec3 position, float volume, float blend,
                                        float pitch, float minDistance, float maxDistance) {
     if (!clip) return;
     std::vector<PositionalSound>& played = played_.value();

@@ -17,7 +17,7 @@ struct PositionalSound {
 
 class PositionalSoundPlayer {
   public:
-    static void PlayClipAt(const AudioClipRef& clip, Vec3 position, float volume, float blend = 1.0f,
+    static void playClipAt(const AudioClipRef& clip, Vec3 position, float volume, float blend = 1.0f,
                            float pitch = 1.0f, float minDistance = 1.0f, float maxDistance = 500.0f);
     // This engine's plays, oldest first.
     static const std::vector<PositionalSound>& played() { return played_.value(); }

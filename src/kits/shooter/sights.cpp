@@ -6,7 +6,7 @@
 #include "kits/shooter/look_target.hpp"
 #include "kits/shooter/mission_link.hpp"
 #include "kits/shooter/player_input.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
@@ -20,7 +20,7 @@ Sights* Sights::forPlayer(Engine& engine) {
 void Sights::frameStep() {
     PlayerInputRecord* input = PlayerInputRecord::current();
     WeaponInventory* inv = getComponent<WeaponInventory>();
-    WeaponBehavior* w = inv ? inv->current() : nullptr;
+    WeaponBehaviour* w = inv ? inv->current() : nullptr;
     reloading = w && w->reloading;
     bool want = input && input->zoomHold && w && w->canZoom && !w->reloading && !w->pulling;
     if (want && !zoomed) zoomOn();
@@ -33,7 +33,7 @@ void Sights::zoomOn() {
     if (zoomed) return;
     zoomed = true;
     WeaponInventory* inv = getComponent<WeaponInventory>();
-    WeaponBehavior* w = inv ? inv->current() : nullptr;
+    WeaponBehaviour* w = inv ? inv->current() : nullptr;
     if (MissionLink* m = MissionLink::current()) m->ZoomToggle(true);
     zoomFactor_ = w ? w->zoomSensitivity : 1.0f;
     applySensitivity();

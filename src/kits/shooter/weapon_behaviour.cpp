@@ -1,4 +1,4 @@
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 
 #include <vector>
 
@@ -19,11 +19,11 @@ namespace {
 constexpr float kPullTime = 0.35f;
 }  // namespace
 
-WeaponBehavior::WeaponBehavior() {
-    defineOperation("CancelWeaponPull", [this] { CancelWeaponPull(false); });
+WeaponBehaviour::WeaponBehaviour() {
+    defineOperation("CancelWeaponPull", [this] { cancelWeaponPull(false); });
 }
 
-void WeaponBehavior::onDisable() {
+void WeaponBehaviour::onDisable() {
     if (reloading) {
         reloading = false;
         if (MissionLink* m = MissionLink::current()) m->ShowReloadImage(false);
@@ -31,17 +31,17 @@ void WeaponBehavior::onDisable() {
     pulling = false;
 }
 
-Routine WeaponBehavior::pullRoutine() {
+Routine WeaponBehaviour::pullRoutine() {
     pulling = true;
     if (MissionLink* m = MissionLink::current()) {
         m->ZoomToggle(false);
         m->ShowReloadImage(true);
     }
     co_await WaitSeconds{kPullTime};
-    if (pulling) CancelWeaponPull(false);
+    if (pulling) cancelWeaponPull(false);
 }
 
-void WeaponBehavior::CancelWeaponPull(bool pull) {
+void WeaponBehaviour::cancelWeaponPull(bool pull) {
     if (pull) {
         stopAllRoutines();
         startRoutine(pullRoutine());
@@ -52,7 +52,7 @@ void WeaponBehavior::CancelWeaponPull(bool pull) {
     if (MissionLink* m = MissionLink::current()) m->ShowReloadImage(false);
 }
 
-void WeaponBehavior::frameStep() {
+void WeaponBehaviour::frameStep() {
     PlayerInputRecord* input = PlayerInputRecord::current();
     if (!input) return;
     CameraRig* rig = CameraRig::onMainCamera(engine());
@@ -79,7 +79,7 @@ void WeaponBehavior::frameStep() {
     if (bulletsLeft <= 0) startReload();
 }
 
-bool WeaponBehavior::fireOneShot() {
+bool WeaponBehaviour::fireOneShot() {
     ++shotsFired;
     OnFireShoot.invoke();
     bool low = lowEndDevice && lowEndDevice();
@@ -101,18 +101,18 @@ bool WeaponBehavior::fireOneShot() {
                  hit->point,
                  false};
     if (WeaponEffects* fx = rig->weaponObj ? rig->weaponObj->getComponent<WeaponEffects>() : nullptr)
-        fx->ImpactEffect(*hit, low);
+        fx->impactEffect(*hit, low);
     for (int heads = dealDamage(hit->collider->object(), wh); heads > 0; --heads)
         if (MissionLink* m = MissionLink::current()) m->countHeadShot();
     return true;
 }
 
-void WeaponBehavior::startReload() {
+void WeaponBehaviour::startReload() {
     if (reloading || !object().activeInHierarchy()) return;
     reloadHandle_ = startRoutine(reloadRoutine());
 }
 
-Routine WeaponBehavior::reloadRoutine() {
+Routine WeaponBehaviour::reloadRoutine() {
     reloading = true;
     if (Sights* s = Sights::forPlayer(engine())) s->zoomOff();
     if (MissionLink* m = MissionLink::current()) {

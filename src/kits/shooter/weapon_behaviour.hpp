@@ -12,7 +12,7 @@ namespace salvo {
 
 class WeaponEffects;
 
-class WeaponBehavior : public Component {
+class WeaponBehaviour : public Component {
   public:
     // Authored tuning.
     float damage = 30.0f;
@@ -45,7 +45,7 @@ class WeaponBehavior : public Component {
     int shotsFired = 0;
     double lastShotTime = -1e9;
 
-    WeaponBehavior();
+    WeaponBehaviour();
     void onDisable() override;
     void frameStep() override;
 
@@ -53,7 +53,7 @@ class WeaponBehavior : public Component {
     bool fireOneShot();
     void startReload();
     // Ends (or with `pull` true, starts) the draw after a weapon switch.
-    void CancelWeaponPull(bool pull);
+    void cancelWeaponPull(bool pull);
     bool isCurrent() const { return object().activeInHierarchy() && enabled(); }
 
     // Whether the device is low-end: weapon effects are thinned. Set by the game at start-up.

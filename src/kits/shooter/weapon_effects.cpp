@@ -4,18 +4,18 @@
 
 namespace salvo {
 
-void WeaponEffects::ImpactEffect(const RaycastHit& hit, bool lowEnd) {
+void WeaponEffects::impactEffect(const RaycastHit& hit, bool lowEnd) {
     ++impacts;
     lastImpactPoint = hit.point;
     if (!lowEnd) ++bulletMarks;
 }
 
-void WeaponEffects::ImpactEffectAt(Vec3 point) {
+void WeaponEffects::impactEffectAt(Vec3 point) {
     ++impacts;
     lastImpactPoint = point;
 }
 
-void WeaponEffects::ExplosionEffect(Vec3 point) {
+void WeaponEffects::explosionEffect(Vec3 point) {
     ++explosions;
     lastExplosionPoint = point;
     if (!explosionFire) return;

@@ -20,9 +20,9 @@ class WeaponEffects : public Component {
     float explosionFireSeconds = 2.0f;
 
     // A shot's impact; bullet marks are left out on a low-end device.
-    void ImpactEffect(const RaycastHit& hit, bool lowEnd);
-    void ImpactEffectAt(Vec3 point);
-    void ExplosionEffect(Vec3 point);
+    void impactEffect(const RaycastHit& hit, bool lowEnd);
+    void impactEffectAt(Vec3 point);
+    void explosionEffect(Vec3 point);
 };
 
 }  // namespace salvo

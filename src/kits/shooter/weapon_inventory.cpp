@@ -6,7 +6,7 @@
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/mission_link.hpp"
 #include "kits/shooter/player_input.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 
 namespace salvo {
 
@@ -40,13 +40,13 @@ void WeaponInventory::start() {
         return;
     }
     for (int i = 0; i < static_cast<int>(weapons.size()); ++i)
-        if (WeaponBehavior* w = weapons[i].get()) w->object().setActive(i == first);
+        if (WeaponBehaviour* w = weapons[i].get()) w->object().setActive(i == first);
     currentWeapon = first;
     std::string event = "SelectedGun" + weapons[first]->object().name() + std::to_string(selected);
     if (logEvent) logEvent(event);
 }
 
-WeaponBehavior* WeaponInventory::current() const {
+WeaponBehaviour* WeaponInventory::current() const {
     if (currentWeapon < 0 || currentWeapon >= static_cast<int>(weapons.size())) return nullptr;
     return weapons[currentWeapon].get();
 }
@@ -54,11 +54,11 @@ WeaponBehavior* WeaponInventory::current() const {
 bool WeaponInventory::selectWeapon(int index) {
     if (index < 0 || index >= static_cast<int>(weapons.size()) || !weapons[index]) return false;
     if (index == currentWeapon) return true;
-    if (WeaponBehavior* old = current()) old->object().setActive(false);
+    if (WeaponBehaviour* old = current()) old->object().setActive(false);
     currentWeapon = index;
-    WeaponBehavior* w = weapons[index].get();
+    WeaponBehaviour* w = weapons[index].get();
     w->object().setActive(true);
-    w->CancelWeaponPull(true);  // the draw: zoom off and the reload indicator while it lasts
+    w->cancelWeaponPull(true);  // the draw: zoom off and the reload indicator while it lasts
     return true;
 }
 
@@ -76,7 +76,7 @@ void WeaponInventory::selectNextWeapon() {
 void WeaponInventory::frameStep() {
     PlayerInputRecord* input = PlayerInputRecord::current();
     if (!input) return;
-    WeaponBehavior* w = current();
+    WeaponBehaviour* w = current();
     bool busy = w && (w->reloading || w->pulling);
     if (input->selectNextPress && !busy) selectNextWeapon();
     if (input->grenadeHold && !throwing) {

@@ -11,11 +11,11 @@
 
 namespace salvo {
 
-class WeaponBehavior;
+class WeaponBehaviour;
 
 class WeaponInventory : public Component {
   public:
-    std::vector<Ref<WeaponBehavior>> weapons;  // authored, in store order
+    std::vector<Ref<WeaponBehaviour>> weapons;  // authored, in store order
     int currentWeapon = 0;
     Template grenadeTemplate;  // authored: the thrown grenade
     float grenadeThrowForce = 14.0f;
@@ -34,7 +34,7 @@ class WeaponInventory : public Component {
     void start() override;
     void frameStep() override;
 
-    WeaponBehavior* current() const;
+    WeaponBehaviour* current() const;
     // Makes weapon `index` current (owned or not); false for an index out of range.
     bool selectWeapon(int index);
     void selectNextWeapon();

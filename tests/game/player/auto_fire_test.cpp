@@ -5,7 +5,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
 #include "game/player/input_control.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo::aimtest {
@@ -94,7 +94,7 @@ TEST_F(AutoFireTest, ThePlayersGunFiresWhileTheRayRestsOnTheEnemyAndStopsWhenItD
     Enemy en = spawnEnemy({0, 0, 8});
     fire->isautoFire = true;
     settle();
-    WeaponBehavior* gun = rig.weapons->getComponent<WeaponInventory>()->current();
+    WeaponBehaviour* gun = rig.weapons->getComponent<WeaponInventory>()->current();
     ASSERT_TRUE(gun);
     int heldFrames = 0;
     for (int frame = 0; frame < 60 * 10 && !en.shooter->isDead(); ++frame) {

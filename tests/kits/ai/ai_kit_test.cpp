@@ -119,7 +119,7 @@ TEST_F(AIKitTest, ATougherKindSurvivesHitsThatKillAWeakerOne) {
     Enemy w = spawnEnemy(engine(), makeEnemyTemplate(weak), {-1.5f, 0, 10}, 180);
     Enemy s = spawnEnemy(engine(), makeEnemyTemplate(tough), {1.5f, 0, 10}, 180);
     engine().runFrames(2);
-    WeaponBehavior& gun = playerGun(rig);
+    WeaponBehaviour& gun = playerGun(rig);
     int shots = static_cast<int>(std::ceil(weak.health / gun.damage));
     ASSERT_LT(shots * gun.damage, tough.health) << "the data no longer separates these kinds";
     for (Enemy* en : {&w, &s})

@@ -160,7 +160,7 @@ TEST_F(AIScenarioTest, ThePlayersWeaponKillsItOnce) {
     });
     engine().runFrames(2);
 
-    WeaponBehavior& gun = playerGun(rig);
+    WeaponBehaviour& gun = playerGun(rig);
     auto* chest = en.part("Chest")->getComponent<DamageReceiver>();
     int shots = 0;
     while (!en.motor->isDead() && shots < 20) {
@@ -254,7 +254,7 @@ TEST_F(AIScenarioTest, AHeadHitCountsOneHeadshot) {
     Enemy b = spawnEnemy(engine(), t, {1, 0, 10}, 180);
     Enemy corpse = spawnEnemy(engine(), t, {0, 0, 14}, 180);
     engine().runFrames(2);
-    WeaponBehavior& gun = playerGun(rig);
+    WeaponBehaviour& gun = playerGun(rig);
     auto shootHead = [&](Enemy& en) {
         aimCamera(rig, en.part("Head")->transform().position());
         return gun.fireOneShot();

@@ -74,7 +74,7 @@ void aimCamera(const PlayerRigParts& rig, Vec3 point) {
     cam.setRotation(Quat::lookRotation((point - cam.position()).normalized()));
 }
 
-WeaponBehavior& playerGun(const PlayerRigParts& rig, int index) {
+WeaponBehaviour& playerGun(const PlayerRigParts& rig, int index) {
     return *rig.weapons->getComponent<WeaponInventory>()->weapons.at(index);
 }
 

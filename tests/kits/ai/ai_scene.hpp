@@ -18,7 +18,7 @@
 #include "kits/ai/waypoint_area.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/player_rig.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo::aitest {
@@ -51,7 +51,7 @@ Enemy spawnEnemy(Engine& e, const Template& t, const SpawnPoint& point);
 // Turns the camera to look at a world point (the weapon fires along the camera's forward).
 void aimCamera(const PlayerRigParts& rig, Vec3 point);
 // The player's gun with the most damage per shot... the M4 of the store (weapon 1).
-WeaponBehavior& playerGun(const PlayerRigParts& rig, int index = 1);
+WeaponBehaviour& playerGun(const PlayerRigParts& rig, int index = 1);
 
 class AITest : public testing::EngineTest {
   protected:

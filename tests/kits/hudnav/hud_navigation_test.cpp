@@ -10,10 +10,10 @@ using HudNavigationKit = testing::EngineTest;
 TEST_F(HudNavigationKit, SwitchesRadarAndIndicators) {
     HudNavigation* h = nullptr;
     loadScene([&](Engine& e) { h = e.createObject("hud").addComponent<HudNavigation>(); });
-    HudNavigation::SetAll(false);
+    HudNavigation::setAll(false);
     EXPECT_FALSE(h->radarOn);
     EXPECT_FALSE(h->indicatorsOn);
-    h->EnableRadar(true);
+    h->enableRadar(true);
     EXPECT_TRUE(h->radarOn);
 }
 

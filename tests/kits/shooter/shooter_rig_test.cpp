@@ -20,7 +20,7 @@
 #include "kits/shooter/sights.hpp"
 #include "kits/shooter/stuck_arrow.hpp"
 #include "kits/shooter/thrown_grenade.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "testing/engine_fixture.hpp"
 
@@ -116,7 +116,7 @@ class ShooterRig : public testing::EngineTest {
         engine().step();
     }
     WeaponInventory* inventory() { return rig.weapons->getComponent<WeaponInventory>(); }
-    WeaponBehavior* gun() { return inventory()->current(); }
+    WeaponBehaviour* gun() { return inventory()->current(); }
     PlayerController* controller() { return rig.player->getComponent<PlayerController>(); }
     void aimAt(Vec3 p) { rig.camera->transform().lookAt(p); }
 };
@@ -144,7 +144,7 @@ TEST_F(ShooterRig, FiresAtItsRateWhileHeldAndHitsWhatTheViewMeetsFirst) {
     input->fireHold = true;
     engine().runSeconds(1.0);
     input->fireHold = false;
-    WeaponBehavior* w = gun();
+    WeaponBehaviour* w = gun();
     // 0.11 s between shots: the first frame, then every 0.11 s, within one second.
     EXPECT_EQ(w->shotsFired, 9);
     EXPECT_EQ(target->hits, 9);
@@ -157,7 +157,7 @@ TEST_F(ShooterRig, EmptyMagazineReloadsWithTheIndicatorAndZoomCalls) {
     gun()->bulletsLeft = 2;
     input->fireHold = true;
     engine().runSeconds(0.5);
-    WeaponBehavior* w = gun();
+    WeaponBehaviour* w = gun();
     EXPECT_EQ(w->shotsFired, 2);
     EXPECT_TRUE(w->reloading);
     EXPECT_EQ(mission->calls, (std::vector<std::string>{"Zoom(false)", "Reload(true)"}));
@@ -262,7 +262,7 @@ TEST_F(ShooterRig, LowEndDeviceThinsShotEffects) {
     gun()->fireOneShot();
     EXPECT_EQ(gun()->lastShotEffects.muzzleEmitters, 3);
     EXPECT_TRUE(gun()->lastShotEffects.bulletMark);
-    WeaponBehavior::lowEndDevice = [] { return true; };
+    WeaponBehaviour::lowEndDevice = [] { return true; };
     gun()->fireOneShot();
     auto fx = gun()->lastShotEffects;
     EXPECT_EQ(fx.muzzleEmitters, 1);
