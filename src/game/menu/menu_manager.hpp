@@ -50,6 +50,8 @@ class MenuManager : public Component, public CoinsUpdater {
     static void clearFormLevelSelection();
 
     MenuManager();
+    // The live coin label updater the rewarded-video reward reaches.
+    void onEnable() override { CoinsUpdater::registerLink(*this, *this); }
     void start() override;
     Routine GunStartRoutine();
 

@@ -49,6 +49,8 @@ class MenuUIAninmation : public Component, public CoinsAddPanelShower {
     ScreenName screenName = ScreenName::Main;
 
     MenuUIAninmation();
+    // The live panel shower the rewarded-video reward reaches.
+    void onEnable() override { CoinsAddPanelShower::registerLink(*this, *this); }
     void start() override;
     void frameStep() override;
     Routine startUp();

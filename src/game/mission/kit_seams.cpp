@@ -8,7 +8,7 @@
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/shooter/level_fader.hpp"
 #include "kits/shooter/player_controller.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
@@ -34,7 +34,7 @@ void installKitSeams() {
         if (AudioManager* am = AudioManager::Instance.get()) am->StartPlayingRandomVoices();
     };
     // Both kits' weapons read the device check at the moment of each effect.
-    WeaponBehavior::lowEndDevice = &DeviceCheck::isLowDevice;
+    WeaponBehaviour::lowEndDevice = &DeviceCheck::isLowDevice;
     AIShooterController::lowEndDevice = &DeviceCheck::isLowDevice;
 }
 

@@ -6,7 +6,7 @@
 #include "game/services/device_check.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/shooter/camera_rig.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 #include "mission_fixture.hpp"
 
@@ -23,8 +23,8 @@ class LowEndDevice : public MissionTest {
         startMission(4, 4);
         engine().runSeconds(1.0);
     }
-    WeaponBehavior* gun() {
-        for (WeaponBehavior* w : engine().findAll<WeaponBehavior>())
+    WeaponBehaviour* gun() {
+        for (WeaponBehaviour* w : engine().findAll<WeaponBehaviour>())
             if (w->isCurrent()) return w;
         return nullptr;
     }
@@ -56,7 +56,7 @@ TEST_F(LowEndDevice, ALowEndMissionShowsNoneOfTheCostlyWeaponEffects) {
         ASSERT_EQ(DeviceCheck::isLowDevice(), c.low) << "the splash's check reached the mission";
 
         // The player's gun, aimed at the ground so the shot hits.
-        WeaponBehavior* w = gun();
+        WeaponBehaviour* w = gun();
         ASSERT_NE(w, nullptr);
         CameraRig* rig = CameraRig::onMainCamera(engine());
         ASSERT_NE(rig, nullptr);
