@@ -323,6 +323,8 @@ std::string missionSceneFault(Engine& engine) {
 
 void addMissionScenes(Engine& engine, std::shared_ptr<const content::ContentSet> content) {
     installKitSeams();
+    // The bake step of the build (salvo_navbake) writes the environment scenes' meshes here.
+    engine.subsystem<NavigationWorld>().bakeFolder = SALVO_NAVMESH_DIR;
     for (int index : {kDustScene, kSnowScene, kSubwayScene}) {
         const content::SceneLayout* layout = content->scene(index);
         std::string name = layout ? layout->name : std::string(environmentSceneName(index));
