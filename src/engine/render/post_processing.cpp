@@ -125,15 +125,26 @@ void Rendering::add(Camera& c) {
     cameras_.emplace_back(&c);
 }
 
+Camera* Rendering::mainCamera() const {
+    for (const Ref<Camera>& r : cameras_) {
+        Camera* c = r.get();
+        if (c && c->enabled() && !c->isDestroyPending() && c->object().activeInHierarchy() &&
+            c->object().compareTag("MainCamera"))
+            return c;
+    }
+    return nullptr;
+}
+
 void Rendering::afterLateFrameStep() {
     ++frames_;
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
-    std::vector<Camera*> cams;
+    drawing_.clear();
     for (auto& r : cameras_)
-        if (r->isActiveAndEnabled() && !r->isDestroyPending()) cams.push_back(r.get());
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<Ref<Camera>> refs(cams.begin(), cams.end());
-    for (Ref<Camera>& r : refs) {
+        if (r->isActiveAndEnabled() && !r->isDestroyPending()) drawing_.push_back(r.get());
+    std::stable_sort(drawing_.begin(), drawing_.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    drawingRefs_.assign(drawing_.begin(), drawing_.end());
+    for (Ref<Camera>& r : drawingRefs_) {
         Camera* c = r.get();
         if (!c || !c->isActiveAndEnabled()) continue;
         ++c->framesRendered_;
