@@ -172,6 +172,11 @@ void RigidBody::addTorque(Vec3 torque, ForceMode mode) {
     }
 }
 
+bool RigidBody::isSleeping() const {
+    btRigidBody* rb = simulated(entry_);
+    return rb && !rb->isActive();
+}
+
 Collider* RigidBody::collider() const {
     return entry_ ? entry_->collider : nullptr;
 }
