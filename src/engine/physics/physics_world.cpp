@@ -658,12 +658,14 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::physicsStep(float fixedDelta) {
     Impl& w = *impl_;
+    ++counts_.steps;
     syncTransforms();
     w.snapshotVelocities();
     w.world.stepSimulation(fixedDelta, 0, fixedDelta);
     w.writeBackBodies();
     syncTransforms();  // colliders carried by moving bodies
     w.collectTriggers();
+    counts_.triggerTests += w.triggers.size();
     w.collectContacts();
     w.dispatch();
 }
@@ -899,6 +901,7 @@ static bool castRay(PhysicsWorld::Impl& w, Vec3 origin, Vec3 direction, float& m
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 uint32_t layerMask, TriggerQuery triggers) {
+    ++counts_.rays;
     syncTransforms();
     if (!validCast(origin, direction, maxDistance)) return std::nullopt;
     // The broadphase tests every collider along the whole ray: in a crowded world a long ray is
@@ -921,6 +924,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  uint32_t layerMask, TriggerQuery triggers) {
+    ++counts_.rays;
     syncTransforms();
     std::vector<RaycastHit> out;
     if (!castRay(*impl_, origin, direction, maxDistance, layerMask, triggers, false)) return out;
@@ -953,6 +957,7 @@ std::vector<RaycastHit> sweep(PhysicsWorld::Impl& w, const btConvexShape& shape,
 std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction,
                                                     float maxDistance, uint32_t layerMask,
                                                     TriggerQuery triggers) {
+    ++counts_.sweeps;
     syncTransforms();
     if (!(radius > 0) || !std::isfinite(radius)) return {};
     btSphereShape shape(radius);
@@ -972,6 +977,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Ve
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, uint32_t layerMask,
                                                    TriggerQuery triggers) {
+    ++counts_.overlaps;
     syncTransforms();
     std::vector<Collider*> out;
     if (!finite(center) || !(radius > 0) || !std::isfinite(radius)) return out;
@@ -992,6 +998,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, ui
 std::optional<RaycastHit> PhysicsWorld::sweepCapsule(const Collider& self, Vec3 center, float radius,
                                                      float height, Vec3 direction, float distance,
                                                      uint32_t mask) {
+    ++counts_.sweeps;
     syncTransforms();
     if (!(radius > 0)) return std::nullopt;
     btCapsuleShape shape(radius, std::max(0.0f, height - 2 * radius));

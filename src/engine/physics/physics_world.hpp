@@ -83,6 +83,16 @@ class PhysicsWorld : public Subsystem {
     // Number of colliders in the world.
     size_t colliderCount() const;
 
+    // Queries answered so far (benchmarks replay the same load on the bare library).
+    struct QueryCounts {
+        uint64_t rays = 0;          // raycast and raycastAll
+        uint64_t sweeps = 0;        // sphere casts and the character mover's capsule sweeps
+        uint64_t overlaps = 0;      // overlapSphere
+        uint64_t steps = 0;         // fixed steps
+        uint64_t triggerTests = 0;  // shape tests of triggers within the steps
+    };
+    const QueryCounts& queryCounts() const { return counts_; }
+
     struct Impl;
 
   private:
@@ -103,6 +113,7 @@ class PhysicsWorld : public Subsystem {
 
     Engine& engine_;
     Vec3 gravity_{0, -9.81f, 0};
+    QueryCounts counts_;
     std::unique_ptr<Impl> impl_;
 };
 
