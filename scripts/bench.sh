@@ -14,7 +14,7 @@ cmake --build --preset release -j "${JOBS:-6}" --target salvo perf_bench >/dev/n
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-./build/release/bench/perf/perf_bench --benchmark_format=json --benchmark_out="$work/bench.json" \
+./build/release/bench/app/perf/perf_bench --benchmark_format=json --benchmark_out="$work/bench.json" \
     --benchmark_out_format=json >/dev/null 2>"$work/bench.err" || { cat "$work/bench.err"; exit 1; }
 
 peak() {  # peak resident set in kB of the command after it

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "content/content.hpp"
-#include "content/scenes/mission_scene.hpp"
 #include "engine/log.hpp"
 #include "engine/system/system_info.hpp"
 #include "game/mission/game_manager.hpp"
-#include "game/mission/level.hpp"
+#include "game/progress/missions.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "kits/ai/ai_controller.hpp"
@@ -15,6 +15,7 @@
 #include "kits/ai/behaviour_controller.hpp"
 #include "kits/ai/spawn_point.hpp"
 #include "runner/skill.hpp"
+#include "scenes/mission_scene.hpp"
 #include "services/service_hub.hpp"
 
 namespace salvo::bench {
@@ -48,8 +49,8 @@ Fight::Fight(int mission, bool withBot) {
     }
     e.loadScene(0);
     e.runSeconds(0.5);
-    e.prefs().setInt("PassedLevels", mission);
-    e.prefs().setInt("CurrentLevel", mission);
+    e.prefs().setInt(pref_keys::PassedLevels, mission);
+    e.prefs().setInt(pref_keys::CurrentLevel, mission);
     e.loadScene(missionSceneIndex(mission));
     frame();
     if (bot) bot->sceneLoaded();

@@ -28,7 +28,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "fight.hpp"
-#include "game/mission/level.hpp"
+#include "game/progress/missions.hpp"
 
 using namespace salvo;
 using salvo::bench::allocationCount;
