@@ -17,15 +17,18 @@ trap 'rm -rf "$work"' EXIT
 ./build/release/bench/app/perf/perf_bench --benchmark_format=json --benchmark_out="$work/bench.json" \
     --benchmark_out_format=json >/dev/null 2>"$work/bench.err" || { cat "$work/bench.err"; exit 1; }
 
-peak() {  # peak resident set in kB of the command after it
-    /usr/bin/time -f '%M' -o "$work/rss" "$@" >"$work/out" 2>/dev/null
-    cat "$work/rss"
+peak() {  # peak resident set in kB of the command after it; its CPU seconds go to $work/cpu
+    /usr/bin/time -f '%M %U %S' -o "$work/rss" "$@" >"$work/out" 2>/dev/null
+    read -r kb user sys <"$work/rss"
+    python3 -c "print($user + $sys)" >"$work/cpu"
+    echo "$kb"
 }
 if [[ $campaign == 1 ]]; then
     # One core for the game: the service thread shares it.
     peak taskset -c 0 ./build/release/app/salvo play --campaign --store "$work/campaign.sqlite" --seed 1 --quiet \
         >"$work/campaign.rss"
     tail -n 1 "$work/out" >"$work/campaign.txt"
+    cp "$work/cpu" "$work/campaign.cpu"
     peak ./build/release/app/salvo play --missions 1 --store "$work/one.sqlite" --seed 1 --quiet >"$work/one.rss"
 fi
 
@@ -33,10 +36,10 @@ python3 - "$work" "$campaign" <<'EOF'
 import json, re, sys
 work, campaign = sys.argv[1], sys.argv[2] == "1"
 runs = {b["name"]: b for b in json.load(open(f"{work}/bench.json"))["benchmarks"]}
-def t(name, unit):  # real time of a benchmark in `unit` ("ms", "us", "ns")
+def t(name, unit):  # CPU time of a benchmark in `unit`: steadier than wall time on a shared machine
     b = runs[name]
     scale = {"ns": 1, "us": 1e3, "ms": 1e6}
-    return b["real_time"] * scale[b["time_unit"]] / scale[unit]
+    return b["cpu_time"] * scale[b["time_unit"]] / scale[unit]
 rows = []
 def row(figure, value, floor, target, ok):
     ratio = f"{value / floor:.2f}" if floor else "-"
@@ -47,8 +50,10 @@ row("scene load until first frame (ms, worst scene)", load, None, "<= 20", load 
 if campaign:
     line = open(f"{work}/campaign.txt").read()
     wall = float(re.search(r"([\d.]+) s wall time", line).group(1))
+    cpu = float(open(f"{work}/campaign.cpu").read())
     fps = int(re.search(r"(\d+) frames/s", line).group(1))
     row(f"campaign wall time (s, one core; {fps} frames/s)", wall, None, "<= 30", wall <= 30)
+    row("  its CPU time (s, user + system)", cpu, None, "", True)
     rss = int(open(f"{work}/campaign.rss").read()) / 1024
     one = int(open(f"{work}/one.rss").read()) / 1024
     row("peak memory over the campaign (MB)", rss, None, "<= 64", rss <= 64)
@@ -59,6 +64,8 @@ row("bot-played frame of mission 45, its fight (us)", fight, None, "<= 50", figh
 row("  same frame against bare physics + crowd (us)", fight, floor, "<= 1.3 x", fight <= 1.3 * floor)
 allocs = runs["BM_FightFrameAllocations/iterations:600"]["allocs_per_frame"]
 row("allocations per frame in that fight", allocs, None, "0", allocs == 0)
+quiet = runs["BM_FightFrameAllocations/iterations:600"]["frames_allocating_nothing"]
+row("  share of its frames allocating nothing", quiet, None, "1 (steady state)", quiet == 1)
 disp = runs["BM_FrameDispatch/1000"]["ns_per_component"] * 1e9
 bare = runs["BM_FloorVirtualCalls/1000"]["ns_per_object"] * 1e9
 row("frame-step dispatch at 1,000 components (ns each)", disp, bare, "<= 3", disp <= 3)

@@ -187,9 +187,16 @@ void BM_FightFrameAllocations(benchmark::State& state) {
     Fight f(kFightMission);
     f.play(kFightWarmSeconds);
     uint64_t allocs = allocationCount();
-    for (auto _ : state) f.frame();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocationCount() - allocs) / static_cast<double>(state.iterations());
+    int quiet = 0;  // frames that allocated nothing
+    for (auto _ : state) {
+        uint64_t before = allocationCount();
+        f.frame();
+        quiet += allocationCount() == before;
+    }
+    double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocs) / frames;
+    // Spawns, new paths and deaths allocate; the frames between them should not.
+    state.counters["frames_allocating_nothing"] = quiet / frames;
 }
 BENCHMARK(BM_FightFrameAllocations)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/physics_internal.hpp"
+#include "engine/stable_sort.hpp"
 
 namespace salvo {
 
@@ -736,7 +737,7 @@ void PhysicsWorld::Impl::collectTriggers() {
         }
     }
     // One pair per key: the first found (both triggers of a pair find it).
-    std::stable_sort(nextPairs.begin(), nextPairs.end(), [](auto& x, auto& y) { return x.key < y.key; });
+    stableSort(nextPairs.begin(), nextPairs.end(), [](auto& x, auto& y) { return x.key < y.key; });
     nextPairs.erase(
         std::unique(nextPairs.begin(), nextPairs.end(), [](auto& x, auto& y) { return x.key == y.key; }),
         nextPairs.end());
@@ -757,13 +758,12 @@ void PhysicsWorld::Impl::collectTriggers() {
                                  p.firstId, p.secondId});
     }
     triggerPairs.swap(nextPairs);
-    std::stable_sort(triggerEvents.begin(), triggerEvents.end(),
-                     [](const TriggerEvent& x, const TriggerEvent& y) {
-                         if (x.kind != y.kind) return x.kind < y.kind;
-                         uint64_t xl = std::min(x.a, x.b), yl = std::min(y.a, y.b);
-                         if (xl != yl) return xl < yl;
-                         return std::max(x.a, x.b) < std::max(y.a, y.b);
-                     });
+    stableSort(triggerEvents.begin(), triggerEvents.end(), [](const TriggerEvent& x, const TriggerEvent& y) {
+        if (x.kind != y.kind) return x.kind < y.kind;
+        uint64_t xl = std::min(x.a, x.b), yl = std::min(y.a, y.b);
+        if (xl != yl) return xl < yl;
+        return std::max(x.a, x.b) < std::max(y.a, y.b);
+    });
 }
 
 // Pairs that started touching in this step (at least one side dynamic, neither a trigger).
@@ -812,7 +812,7 @@ void PhysicsWorld::Impl::collectContacts() {
     nextTouching.erase(std::unique(nextTouching.begin(), nextTouching.end()), nextTouching.end());
     touching.swap(nextTouching);
     // One start per pair (the first manifold of it), then in join order.
-    std::stable_sort(contacts.begin(), contacts.end(), [](auto& x, auto& y) { return x.key < y.key; });
+    stableSort(contacts.begin(), contacts.end(), [](auto& x, auto& y) { return x.key < y.key; });
     contacts.erase(
         std::unique(contacts.begin(), contacts.end(), [](auto& x, auto& y) { return x.key == y.key; }),
         contacts.end());
@@ -935,11 +935,13 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
 
 namespace {
 
+// Leaves the hits, nearest first, in w.rayHits; false for an invalid cast. `maxDistance` comes
+// back cut to the longest query.
 template <class Accept>
-std::vector<RaycastHit> sweep(PhysicsWorld::Impl& w, const btConvexShape& shape, Vec3 origin, Vec3 direction,
-                              float maxDistance, Accept accept, bool facingOnly, Quat rotation = Quat{}) {
-    std::vector<RaycastHit> out;
-    if (!validCast(origin, direction, maxDistance)) return out;
+bool sweep(PhysicsWorld::Impl& w, const btConvexShape& shape, Vec3 origin, Vec3 direction, float& maxDistance,
+           Accept accept, bool facingOnly, Quat rotation = Quat{}) {
+    w.rayHits.hits.clear();
+    if (!validCast(origin, direction, maxDistance)) return false;
     Vec3 dir = direction.normalized();
     SweepCollector<Accept> cb(std::move(accept), w.rayHits);
     cb.direction = bt(dir);
@@ -948,8 +950,12 @@ std::vector<RaycastHit> sweep(PhysicsWorld::Impl& w, const btConvexShape& shape,
     btTransform to(bt(rotation), bt(origin + dir * maxDistance));
     w.world.convexSweepTest(&shape, from, to, cb, 0);
     cb.list.sortByFraction();
-    for (auto& h : cb.list.hits) out.push_back(toHit(h, maxDistance));
-    return out;
+    return true;
+}
+
+std::optional<RaycastHit> nearestHit(PhysicsWorld::Impl& w, float length) {
+    if (w.rayHits.hits.empty()) return std::nullopt;
+    return toHit(w.rayHits.hits.front(), length);
 }
 
 }  // namespace
@@ -959,20 +965,32 @@ std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, V
                                                     TriggerQuery triggers) {
     ++counts_.sweeps;
     syncTransforms();
-    if (!(radius > 0) || !std::isfinite(radius)) return {};
+    std::vector<RaycastHit> out;
+    if (!(radius > 0) || !std::isfinite(radius)) return out;
     btSphereShape shape(radius);
     QueryFilter f{layerMask, triggers == TriggerQuery::Include};
-    return sweep(
-        *impl_, shape, origin, direction, maxDistance, [f](const PhysicsEntry* e) { return f.accept(e); },
-        false);
+    if (!sweep(
+            *impl_, shape, origin, direction, maxDistance, [f](const PhysicsEntry* e) { return f.accept(e); },
+            false))
+        return out;
+    out.reserve(impl_->rayHits.hits.size());
+    for (auto& h : impl_->rayHits.hits) out.push_back(toHit(h, maxDistance));
+    return out;
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction,
                                                    float maxDistance, uint32_t layerMask,
                                                    TriggerQuery triggers) {
-    auto hits = sphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    ++counts_.sweeps;
+    syncTransforms();
+    if (!(radius > 0) || !std::isfinite(radius)) return std::nullopt;
+    btSphereShape shape(radius);
+    QueryFilter f{layerMask, triggers == TriggerQuery::Include};
+    if (!sweep(
+            *impl_, shape, origin, direction, maxDistance, [f](const PhysicsEntry* e) { return f.accept(e); },
+            false))
+        return std::nullopt;
+    return nearestHit(*impl_, maxDistance);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, uint32_t layerMask,
@@ -1009,9 +1027,8 @@ std::optional<RaycastHit> PhysicsWorld::sweepCapsule(const Collider& self, Vec3 
         if (!(mask & layerBit(e->collider->object().layer()))) return false;
         return !w.isIgnored(self, *e->collider);
     };
-    auto hits = sweep(w, shape, center, direction, distance, accept, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    if (!sweep(w, shape, center, direction, distance, accept, true)) return std::nullopt;
+    return nearestHit(w, distance);
 }
 
 }  // namespace salvo

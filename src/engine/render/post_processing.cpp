@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/render/rendering.hpp"
+#include "engine/stable_sort.hpp"
 
 namespace salvo {
 
@@ -95,8 +96,7 @@ void PostProcessLayer::render(Camera& camera) {
     std::vector<PostProcessVolume*> volumes;
     for (PostProcessVolume* v : engine().findAll<PostProcessVolume>())
         if (v->enabled() && v->isGlobal && v->weight > 0.0f && v->profile) volumes.push_back(v);
-    std::stable_sort(volumes.begin(), volumes.end(),
-                     [](auto* a, auto* b) { return a->priority < b->priority; });
+    stableSort(volumes.begin(), volumes.end(), [](auto* a, auto* b) { return a->priority < b->priority; });
     DepthTextureMode flags = DepthTextureMode::None;
     for (PostProcessVolume* v : volumes) {
         // Settings belong to the profile; keep it while its renderers may point at them.
@@ -141,8 +141,7 @@ void Rendering::afterLateFrameStep() {
     drawing_.clear();
     for (auto& r : cameras_)
         if (r->isActiveAndEnabled() && !r->isDestroyPending()) drawing_.push_back(r.get());
-    std::stable_sort(drawing_.begin(), drawing_.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    stableSort(drawing_.begin(), drawing_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     drawingRefs_.assign(drawing_.begin(), drawing_.end());
     for (Ref<Camera>& r : drawingRefs_) {
         Camera* c = r.get();
