@@ -4,7 +4,8 @@
 //
 // Each fixed step (none at time scale 0), after the components' physics steps:
 //   1. poses of static colliders and kinematic bodies are read from their transforms;
-//   2. the simulation advances one fixed step; dynamic bodies write their poses back;
+//   2. the simulation advances one fixed step; awake dynamic bodies write their poses back
+//      (a body at rest sleeps: see RigidBody::isSleeping);
 //   3. trigger steps: every exit, then every enter, then every stay of the step;
 //   4. contact starts.
 // Within each group, pairs go in the order their colliders joined the world. For each pair the
