@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
     }
     auto set = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
     int errors = 0;
-    int logId = addLogSink([&errors](LogLevel level, std::string_view) {
-        if (level == LogLevel::Error) ++errors;
+    int logId = addLogSink([&errors](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Error) return;
+        ++errors;
+        std::fprintf(stderr, "salvo_navbake: %.*s\n", static_cast<int>(line.size()), line.data());
     });
     setLogToStderr(false);
     Engine engine;
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     engine.loadScene(0);
     engine.step();
     std::set<fs::path> written;
+    // Every mission reached, so each one loads as itself.
+    engine.prefs().setInt(pref_keys::PassedLevels, kMissionCount);
     for (int mission = 1; mission <= kMissionCount; ++mission) {
         engine.prefs().setInt(pref_keys::CurrentLevel, mission);
         engine.loadScene(missionSceneIndex(mission));

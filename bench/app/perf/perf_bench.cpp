@@ -28,6 +28,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "fight.hpp"
+#include "game/mission/game_manager.hpp"
 #include "game/progress/missions.hpp"
 
 using namespace salvo;
@@ -152,11 +153,15 @@ const FightProfile& fightProfile() {
 
 void BM_SceneLoad(benchmark::State& state) {
     int index = static_cast<int>(state.range(0));
-    Fight f(kDustScene + (index - kDustScene) + 3 * 9, false);  // a late mission of that scene
+    int mission = index - kDustScene + 1 + 3 * 14;  // one of the last missions, played in `index`
+    Fight f(mission, false);
+    bool stayed = true;
     for (auto _ : state) {
         f.engine->loadScene(index);
         f.engine->step();
+        stayed = stayed && f.engine->activeSceneIndex() == index && GameManager::instance;
     }
+    if (!stayed) state.SkipWithError("the mission did not load in its scene");
     state.counters["from_bake"] = f.engine->subsystem<NavigationWorld>().meshFromBake();
 }
 BENCHMARK(BM_SceneLoad)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
