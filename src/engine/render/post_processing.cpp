@@ -64,10 +64,13 @@ void CommandBuffer::blitFullscreenTriangle(RenderTargetId source, RenderTargetId
 }
 
 PropertySheet& PropertySheetFactory::get(const ShaderRef& shader) {
-    std::string name = shader ? shader->name : "";
+    // Compared as views: looking a sheet up every frame copies no name.
+    auto nameOf = [](const ShaderRef& s) { return s ? std::string_view(s->name) : std::string_view(); };
+    std::string_view name = nameOf(shader);
     for (auto& s : sheets_)
-        if ((s->shader ? s->shader->name : "") == name) return *s;
-    sheets_.push_back(std::make_unique<PropertySheet>(PropertySheet{shader, Material(name, shader)}));
+        if (nameOf(s->shader) == name) return *s;
+    sheets_.push_back(
+        std::make_unique<PropertySheet>(PropertySheet{shader, Material(std::string(name), shader)}));
     return *sheets_.back();
 }
 
@@ -93,12 +96,12 @@ void PostProcessLayer::render(Camera& camera) {
     buffer_.clear();
     buffer_.name = "PostProcessing";
     ++frames_;
-    std::vector<PostProcessVolume*> volumes;
+    volumes_.clear();
     for (PostProcessVolume* v : engine().findAll<PostProcessVolume>())
-        if (v->enabled() && v->isGlobal && v->weight > 0.0f && v->profile) volumes.push_back(v);
-    stableSort(volumes.begin(), volumes.end(), [](auto* a, auto* b) { return a->priority < b->priority; });
+        if (v->enabled() && v->isGlobal && v->weight > 0.0f && v->profile) volumes_.push_back(v);
+    stableSort(volumes_.begin(), volumes_.end(), [](auto* a, auto* b) { return a->priority < b->priority; });
     DepthTextureMode flags = DepthTextureMode::None;
-    for (PostProcessVolume* v : volumes) {
+    for (PostProcessVolume* v : volumes_) {
         // Settings belong to the profile; keep it while its renderers may point at them.
         if (std::find(keepAlive_.begin(), keepAlive_.end(), v->profile) == keepAlive_.end())
             keepAlive_.push_back(v->profile);
