@@ -29,7 +29,8 @@ if [[ $campaign == 1 ]]; then
         >"$work/campaign.rss"
     tail -n 1 "$work/out" >"$work/campaign.txt"
     cp "$work/cpu" "$work/campaign.cpu"
-    peak ./build/release/app/salvo play --missions 1 --store "$work/one.sqlite" --seed 1 --quiet >"$work/one.rss"
+    # The first three missions visit every environment scene once.
+    peak ./build/release/app/salvo play --missions 3 --store "$work/one.sqlite" --seed 1 --quiet >"$work/one.rss"
 fi
 
 python3 - "$work" "$campaign" <<'EOF'
@@ -57,7 +58,7 @@ if campaign:
     rss = int(open(f"{work}/campaign.rss").read()) / 1024
     one = int(open(f"{work}/one.rss").read()) / 1024
     row("peak memory over the campaign (MB)", rss, None, "<= 64", rss <= 64)
-    row("peak memory: campaign / one mission", rss / one, None, "flat (<= 1.1)", rss / one <= 1.1)
+    row("peak memory: campaign / first three missions", rss / one, None, "flat (<= 1.1)", rss / one <= 1.1)
 fight = t("BM_FightFrame/iterations:600", "us")
 floor = t("BM_FloorBullet", "us") + t("BM_FloorCrowd", "us")
 row("bot-played frame of mission 45, its fight (us)", fight, None, "<= 50", fight <= 50)
