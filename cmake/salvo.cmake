@@ -3,6 +3,11 @@
 # Warnings are errors on our own code only; third-party headers come in as system headers.
 function(salvo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # GCC 12 at -O3 reports overlapping copies inside the standard library's string concatenation
+  # that cannot happen (a known false positive of that compiler); the release preset builds at -O3.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+  endif()
 endfunction()
 
 # salvo_library(NAME DIR <dir> [DEPS ...]): a static library from every .cpp directly in DIR; an area

@@ -146,14 +146,29 @@ void PlayBot::release() {
     setFire(false);
 }
 
+TouchButton* PlayBot::fireButton() {
+    // The scene has one; it is looked up again only once it is gone or hidden.
+    if (TouchButton* b = fireButton_.get(); b && b->object().activeInHierarchy() && !b->isDestroyPending())
+        return b;
+    fireButton_.reset();
+    for (const auto& o : engine_.objects()) {
+        if (o->name() != "FireButton" || o->isDestroyPending() || !o->activeInHierarchy()) continue;
+        if (TouchButton* b = o->getComponent<TouchButton>()) {
+            fireButton_ = b;
+            return b;
+        }
+    }
+    return nullptr;
+}
+
 void PlayBot::setFire(bool held) {
     if (held == firePressed_) return;
-    for (TouchButton* b : engine_.findAll<TouchButton>()) {
-        if (b->object().name() != "FireButton") continue;
+    if (TouchButton* b = fireButton()) {
         Graphic* g = b->getComponent<Graphic>();
-        if (held && !(g && g->isShown())) continue;
-        if (held ? b->press() : b->release()) firePressed_ = held;
-        return;
+        if (!(held && !(g && g->isShown()))) {
+            if (held ? b->press() : b->release()) firePressed_ = held;
+            return;
+        }
     }
     firePressed_ = false;
 }

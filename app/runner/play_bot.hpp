@@ -12,6 +12,7 @@
 namespace salvo {
 class Engine;
 class SceneObject;
+class TouchButton;
 class TouchInput;
 }  // namespace salvo
 
@@ -62,6 +63,7 @@ class PlayBot {
     bool crosshairOnEnemy(Vec3 eye, Vec3 forward);
     void turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg);
     void setFire(bool held);
+    TouchButton* fireButton();
     void drawAimError();
 
     Engine& engine_;
@@ -72,6 +74,7 @@ class PlayBot {
     float swipeX_ = 0, swipeY_ = 0, moveX_ = 0, moveY_ = 0;
     bool reload_ = false;
     bool firePressed_ = false;
+    Ref<TouchButton> fireButton_;
 
     // What it has in mind.
     ObjectRef target_;

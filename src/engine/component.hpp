@@ -39,9 +39,11 @@ class Component {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void frameStep() {}
-    virtual void lateFrameStep() {}
-    virtual void physicsStep() {}
+    // The three repeated steps: the engine calls each only on the components that override it
+    // (these empty ones record that they ran, and the engine leaves the component out after).
+    virtual void frameStep() { repeatedSteps_ &= ~kFrameStepBit; }
+    virtual void lateFrameStep() { repeatedSteps_ &= ~kLateFrameStepBit; }
+    virtual void physicsStep() { repeatedSteps_ &= ~kPhysicsStepBit; }
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerStay(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
@@ -101,6 +103,8 @@ class Component {
     bool startQueued_ = false;
     bool wakeQueued_ = false;
     bool destroyNotified_ = false;
+    static constexpr uint8_t kFrameStepBit = 1, kLateFrameStepBit = 2, kPhysicsStepBit = 4;
+    uint8_t repeatedSteps_ = kFrameStepBit | kLateFrameStepBit | kPhysicsStepBit;  // may be overridden
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 

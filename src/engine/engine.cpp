@@ -68,6 +68,7 @@ void Engine::destroyEverything() {
         objectTable_.erase(o->handle_);
     }
     components_.clear();
+    for (StepList* l : {&frameSteps_, &lateFrameSteps_, &physicsSteps_}) l->components.clear();
     objects_.clear();
 }
 
@@ -175,6 +176,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
 void Engine::registerComponent(Component& c) {
     c.handle_ = componentTable_.insert(&c);
     components_.push_back(&c);
+    for (StepList* l : {&frameSteps_, &lateFrameSteps_, &physicsSteps_}) l->components.push_back(&c);
     if (buildDepth_ > 0) {
         c.wakeQueued_ = true;
         pendingWake_.push_back(c.handle_);
@@ -263,10 +265,7 @@ void Engine::runPhysicsSteps() {
         time_.physicsAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         time_.inPhysicsStep_ = true;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c->started_ && c->enabledNotified_ && !c->isDestroyPending()) c->physicsStep();
-        }
+        runStep(physicsSteps_);
         for (size_t i = 0; i < subsystems_.size(); ++i)
             subsystems_[i].second->physicsStep(time_.fixedDeltaTime);
         time_.inPhysicsStep_ = false;
@@ -301,6 +300,8 @@ void Engine::flushDestroyed() {
         componentTable_.erase(c->handle_);
     }
     std::erase_if(components_, [](Component* c) { return c->isDestroyPending(); });
+    for (StepList* l : {&frameSteps_, &lateFrameSteps_, &physicsSteps_})
+        std::erase_if(l->components, [](Component* c) { return c->isDestroyPending(); });
     for (auto& o : objects_) {
         if (o->destroyPending_) {
             if (o->parent_ && !o->parent_->destroyPending_) std::erase(o->parent_->children_, o.get());
@@ -412,10 +413,7 @@ void Engine::step(float frameTime) {
     runStarts();
     runPhysicsSteps();
     runStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledNotified_ && !c->isDestroyPending()) c->frameStep();
-    }
+    runStep(frameSteps_);
     routines_.resumeFrame();
     delayedCalls_.run();
     if (!timedDestroys_.empty()) {
@@ -425,16 +423,31 @@ void Engine::step(float frameTime) {
         std::erase_if(timedDestroys_, [this](auto& d) { return !d.target || d.due <= time_.time_ + 1e-6; });
     }
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->afterFrameStep();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledNotified_ && !c->isDestroyPending()) c->lateFrameStep();
-    }
+    runStep(lateFrameSteps_);
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->afterLateFrameStep();
     routines_.resumeEndOfFrame();
     flushDestroyed();
     prefs_->commit();
     inFrame_ = false;
     processPendingLoads();
+}
+
+// Components created during the step join its end and run in it, as they are appended.
+void Engine::runStep(StepList& list) {
+    bool drop = false;
+    for (size_t i = 0; i < list.components.size(); ++i) {
+        Component* c = list.components[i];
+        if (!(c->repeatedSteps_ & list.bit)) {
+            drop = true;
+            continue;
+        }
+        if (c->started_ && c->enabledNotified_ && !c->isDestroyPending()) {
+            (c->*list.step)();
+            drop = drop || !(c->repeatedSteps_ & list.bit);
+        }
+    }
+    if (drop)
+        std::erase_if(list.components, [bit = list.bit](Component* c) { return !(c->repeatedSteps_ & bit); });
 }
 
 void Engine::runFrames(int n) {

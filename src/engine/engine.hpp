@@ -158,6 +158,16 @@ class Engine {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // every live component, in creation order
+    // The components that may override each repeated step, in creation order.
+    struct StepList {
+        std::vector<Component*> components;
+        uint8_t bit;
+        void (Component::*step)();
+    };
+    StepList frameSteps_{{}, Component::kFrameStepBit, &Component::frameStep};
+    StepList lateFrameSteps_{{}, Component::kLateFrameStepBit, &Component::lateFrameStep};
+    StepList physicsSteps_{{}, Component::kPhysicsStepBit, &Component::physicsStep};
+    static void runStep(StepList& list);
     std::vector<Handle> pendingWake_;
     std::vector<Handle> pendingStart_;
     bool destroyQueued_ = false;

@@ -52,7 +52,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    Transform::noteChange();
+    transform_.noteChange();
     if (keepWorld) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);

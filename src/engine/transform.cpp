@@ -4,6 +4,18 @@
 
 namespace salvo {
 
+namespace {
+void stampMoved(SceneObject& o, uint64_t stamp, uint64_t Transform::*field) {
+    o.transform().*field = stamp;
+    for (SceneObject* c : o.children()) stampMoved(*c, stamp, field);
+}
+}  // namespace
+
+void Transform::noteChange() {
+    ++changeCount_;
+    stampMoved(*owner_, changeCount_, &Transform::movedAt_);
+}
+
 const Transform* Transform::parentTransform() const {
     SceneObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;

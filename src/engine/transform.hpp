@@ -66,10 +66,15 @@ class Transform {
     // Grows whenever any transform in the process changes (or is re-parented), so a reader that
     // caches world poses (the physics layer) can skip re-reading them when nothing moved.
     static uint64_t changeCount() { return changeCount_; }
-    static void noteChange() { ++changeCount_; }
+    // changeCount() as of the last change to this transform or to any of its parents: a reader
+    // that synced a world pose at count N re-reads it only when this is above N.
+    uint64_t movedAt() const { return movedAt_; }
+    // Records a change of this transform's world pose, and so of every descendant's.
+    void noteChange();
 
   private:
     inline static uint64_t changeCount_ = 0;
+    uint64_t movedAt_ = ++changeCount_;
     const Transform* parentTransform() const;
     SceneObject* owner_;
     Vec3 localPosition_{};

@@ -232,8 +232,12 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
         logError("mission scenes: no layout for build index " + std::to_string(buildIndex));
         return;
     }
-    e.subsystem<NavigationWorld>().settings.agentRadius = 0.4f;
-    e.subsystem<NavigationWorld>().settings.agentHeight = 1.8f;
+    NavigationWorld& nav = e.subsystem<NavigationWorld>();
+    // The bake step of the build (salvo_navbake) writes the environment scenes' meshes here,
+    // unless the engine looks for them elsewhere.
+    if (nav.bakeFolder.empty()) nav.bakeFolder = SALVO_NAVMESH_DIR;
+    nav.settings.agentRadius = 0.4f;
+    nav.settings.agentHeight = 1.8f;
     buildGeometry(e, *layout);
     PlayerRigParts rig = buildMissionPlayer(e, grenadeTemplate()).rig;
     buildScreenEffects(e, rig.camera);

@@ -41,6 +41,8 @@ void ServiceThread::advance(double now) {
         std::lock_guard lock(mutex_);
         if (now > now_) now_ = now;
         ++epoch_;
+        // Nothing due and nothing running: no need to wake the thread nor wait for it.
+        if (!running_ && !releasedLocked()) return;
     }
     wake_.notify_all();
     if (waitForDelivery_ && !waitIdle(2.0)) {

@@ -4,8 +4,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/scalar.hpp"
 #include "engine/navigation/navigation_internal.hpp"
+#include "engine/scalar.hpp"
 
 namespace salvo {
 

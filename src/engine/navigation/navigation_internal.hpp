@@ -3,6 +3,9 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/navigation/navigation_world.hpp"
@@ -20,5 +23,26 @@ struct NavigationWorld::Impl {
     dtPolyRef nearestWidening(Vec3 p, float agentHeight, Vec3& out) const;
     std::vector<Vec3> path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight) const;
 };
+
+namespace navbake {
+
+// The static geometry a mesh is built from, in world space.
+struct Geometry {
+    std::vector<float> verts;  // x, y, z per vertex
+    std::vector<int> tris;
+};
+
+// Hash of everything the mesh data depends on: the geometry, the settings and the data format.
+uint64_t key(const Geometry& g, const NavMeshConfig& s);
+std::filesystem::path fileFor(const std::filesystem::path& folder, uint64_t key);
+
+// Reads a bake written by save() for `key`: the mesh data in a buffer from the path finder's
+// allocator (owned by the caller), or null with the reason in `why`.
+unsigned char* load(const std::filesystem::path& file, uint64_t key, int& size, std::string& why);
+// Writes through a temporary file and a rename, so a reader never sees half a bake.
+bool save(const std::filesystem::path& file, uint64_t key, const unsigned char* data, int size,
+          std::string& why);
+
+}  // namespace navbake
 
 }  // namespace salvo

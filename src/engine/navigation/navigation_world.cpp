@@ -121,28 +121,36 @@ void NavigationWorld::sceneLoaded() {
     build();
 }
 
-bool NavigationWorld::build() {
-    clear();
-    const NavMeshConfig& s = settings;
+namespace {
+
+navbake::Geometry gatherGeometry(Engine& engine, const NavMeshConfig& s) {
     std::vector<Vec3> verts;
-    std::vector<int> tris;
-    for (Collider* c : engine_.findAll<Collider>()) {
+    navbake::Geometry g;
+    for (Collider* c : engine.findAll<Collider>()) {
         if (!c->navigationStatic || !c->isActiveAndEnabled() || c->isTrigger() ||
             c->getComponent<RigidBody>())
             continue;
         if (!(s.layerMask & layerBit(c->object().layer()))) continue;
-        c->appendWorldTriangles(verts, tris);
+        c->appendWorldTriangles(verts, g.tris);
     }
-    if (tris.empty()) {
-        logWarning("navigation mesh: no navigation-static colliders in scene '" + engine_.activeSceneName() +
-                   "'; agents will stand still");
-        return false;
-    }
-    std::vector<float> v;
-    v.reserve(verts.size() * 3);
-    for (Vec3 p : verts) v.insert(v.end(), {p.x, p.y, p.z});
-    const int nv = static_cast<int>(verts.size());
-    const int nt = static_cast<int>(tris.size() / 3);
+    g.verts.reserve(verts.size() * 3);
+    for (Vec3 p : verts) g.verts.insert(g.verts.end(), {p.x, p.y, p.z});
+    return g;
+}
+
+struct MeshData {
+    unsigned char* data = nullptr;  // from the path finder's allocator
+    int size = 0;
+    std::string failedAt;  // set when building failed
+    bool nothingWalkable = false;
+};
+
+// Runs the geometry through the mesh builder: the slow part of a load without a bake.
+MeshData buildMeshData(const navbake::Geometry& g, const NavMeshConfig& s) {
+    MeshData out;
+    const float* v = g.verts.data();
+    const int nv = static_cast<int>(g.verts.size() / 3);
+    const int nt = static_cast<int>(g.tris.size() / 3);
 
     rcConfig cfg{};
     cfg.cs = std::max(0.01f, s.cellSize);
@@ -158,7 +166,7 @@ bool NavigationWorld::build() {
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = cfg.cs * 6;
     cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
+    rcCalcBounds(v, nv, cfg.bmin, cfg.bmax);
     // Span tops round up to whole cells above bmin: with bmin a hair above the cell grid, a floor
     // at a whole number of cells (y 0, say) stays at its height instead of a cell above it.
     cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - cfg.ch + 0.01f * cfg.ch;
@@ -166,16 +174,15 @@ bool NavigationWorld::build() {
 
     rcContext ctx(false);
     auto fail = [&](const char* what) {
-        logError(std::string("navigation mesh: building failed at ") + what + " for scene '" +
-                 engine_.activeSceneName() + "'");
-        return false;
+        out.failedAt = what;
+        return out;
     };
     Owned<rcHeightfield, rcFreeHeightField> hf(rcAllocHeightfield());
     if (!rcCreateHeightfield(&ctx, *hf.p, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return fail("the height field");
     std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), nv, tris.data(), nt, areas.data());
-    if (!rcRasterizeTriangles(&ctx, v.data(), nv, tris.data(), areas.data(), nt, *hf.p, cfg.walkableClimb))
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v, nv, g.tris.data(), nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, v, nv, g.tris.data(), areas.data(), nt, *hf.p, cfg.walkableClimb))
         return fail("rasterizing");
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf.p);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf.p);
@@ -196,10 +203,8 @@ bool NavigationWorld::build() {
                                *dmesh.p))
         return fail("the detail mesh");
     if (pmesh.p->npolys == 0) {
-        logWarning("navigation mesh: nothing walkable in scene '" + engine_.activeSceneName() +
-                   "' for agents of radius " + std::to_string(s.agentRadius) + " and height " +
-                   std::to_string(s.agentHeight) + "; agents will stand still");
-        return false;
+        out.nothingWalkable = true;
+        return out;
     }
     for (int i = 0; i < pmesh.p->npolys; ++i)
         pmesh.p->flags[i] = pmesh.p->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
@@ -225,28 +230,94 @@ bool NavigationWorld::build() {
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size))
+    if (!dtCreateNavMeshData(&params, &out.data, &out.size))
         return fail("the mesh data (too many vertices for one tile?)");
+    return out;
+}
+
+}  // namespace
+
+std::filesystem::path NavigationWorld::bakePath() const {
+    if (bakeFolder.empty()) return {};
+    return navbake::fileFor(bakeFolder, navbake::key(gatherGeometry(engine_, settings), settings));
+}
+
+bool NavigationWorld::build() {
+    clear();
+    fromBake_ = false;
+    const NavMeshConfig& s = settings;
+    navbake::Geometry geometry = gatherGeometry(engine_, s);
+    const std::string scene = engine_.activeSceneName();
+    if (geometry.tris.empty()) {
+        logWarning("navigation mesh: no navigation-static colliders in scene '" + scene +
+                   "'; agents will stand still");
+        return false;
+    }
+    uint64_t key = bakeFolder.empty() ? 0 : navbake::key(geometry, s);
+    if (!bakeFolder.empty()) {
+        std::filesystem::path file = navbake::fileFor(bakeFolder, key);
+        std::string why;
+        int size = 0;
+        if (unsigned char* data = navbake::load(file, key, size, why)) {
+            if (loadMesh(data, size)) {
+                fromBake_ = true;
+                placeAgents();
+                return true;
+            }
+            why = "the baked data does not load";
+        }
+        if (!writeBakes)
+            logInfo("navigation mesh: " + why + " for scene '" + scene + "' (" + file.string() +
+                    "); building it at load");
+    }
+    MeshData built = buildMeshData(geometry, s);
+    if (!built.failedAt.empty()) {
+        logError("navigation mesh: building failed at " + built.failedAt + " for scene '" + scene + "'");
+        return false;
+    }
+    if (built.nothingWalkable) {
+        logWarning("navigation mesh: nothing walkable in scene '" + scene + "' for agents of radius " +
+                   std::to_string(s.agentRadius) + " and height " + std::to_string(s.agentHeight) +
+                   "; agents will stand still");
+        return false;
+    }
+    if (writeBakes && !bakeFolder.empty()) {
+        std::string why;
+        std::filesystem::path file = navbake::fileFor(bakeFolder, key);
+        if (!navbake::save(file, key, built.data, built.size, why))
+            logError("navigation mesh: cannot write the bake " + file.string() + ": " + why);
+    }
+    if (!loadMesh(built.data, built.size)) {
+        logError("navigation mesh: building failed at loading the mesh for scene '" + scene + "'");
+        return false;
+    }
+    placeAgents();
+    return true;
+}
+
+// Takes the data (freed with the mesh, or here on failure).
+bool NavigationWorld::loadMesh(unsigned char* data, int size) {
     impl_->mesh = dtAllocNavMesh();
-    if (dtStatusFailed(impl_->mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         impl_->reset();
-        return fail("loading the mesh");
+        return false;
     }
     impl_->query = dtAllocNavMeshQuery();
-    if (dtStatusFailed(impl_->query->init(impl_->mesh, kMaxNodes))) {
+    if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh, kMaxNodes))) {
         impl_->reset();
-        return fail("the path query");
+        return false;
     }
+    return true;
+}
+
+void NavigationWorld::placeAgents() {
     for (auto& a : agents_) {
         NavigationAgent* agent = a.get();
         if (!agent) continue;
         agent->place(*this, agent->transform().position());
         if (agent->pending_ || agent->hasPath()) agent->computePath(*this);
     }
-    return true;
 }
 
 std::optional<Vec3> NavigationWorld::nearestPoint(Vec3 p, float searchDistance) const {
@@ -280,8 +351,8 @@ void NavigationWorld::removeAgent(NavigationAgent& a) {
 void NavigationWorld::afterFrameStep() {
     float dt = engine_.time().deltaTime();
     if (dt <= 0 || !hasMesh()) return;
-    auto snapshot = agents_;
-    for (auto& r : snapshot) {
+    stepping_.assign(agents_.begin(), agents_.end());
+    for (auto& r : stepping_) {
         NavigationAgent* a = r.get();
         if (a && a->isActiveAndEnabled() && !a->isDestroyPending()) a->step(*this, dt);
     }

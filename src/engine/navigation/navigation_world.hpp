@@ -6,6 +6,11 @@
 //
 // Static geometry: every enabled, solid collider marked `navigationStatic`, on an active object
 // without a rigid body, whose layer is in settings.layerMask.
+//
+// Baked meshes: with a bake folder set, build() first looks there for the mesh data of the same
+// geometry and settings (a file named by their hash, written by the bake step of the build) and
+// loads it as it stands; a missing, unreadable or stale bake is built at once, with a log line.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +41,10 @@ class NavigationWorld : public Subsystem {
     ~NavigationWorld() override;
 
     NavMeshConfig settings;
+    // Where baked meshes are looked up; empty: always built from the geometry.
+    std::filesystem::path bakeFolder;
+    // Writes each mesh built from the geometry into the bake folder (the bake step does).
+    bool writeBakes = false;
 
     // Rebuilds the mesh from the current static geometry and puts the enabled agents back on it.
     // Returns false, with a log line, when there is nothing walkable (agents then stand still).
@@ -43,6 +52,10 @@ class NavigationWorld : public Subsystem {
     void clear();
     bool hasMesh() const;
     int polygonCount() const;
+    // True when the current mesh was read from a bake rather than built.
+    bool meshFromBake() const { return fromBake_; }
+    // The bake file build() would read for the current geometry and settings.
+    std::filesystem::path bakePath() const;
 
     // The point of the mesh nearest to `p` within `searchDistance`, if any.
     std::optional<Vec3> nearestPoint(Vec3 p, float searchDistance = 2.0f) const;
@@ -58,11 +71,15 @@ class NavigationWorld : public Subsystem {
   private:
     friend class NavigationAgent;
     void addAgent(NavigationAgent& a);
+    bool loadMesh(unsigned char* data, int size);
+    void placeAgents();
     void removeAgent(NavigationAgent& a);
 
     Engine& engine_;
     std::unique_ptr<Impl> impl_;
     std::vector<Ref<NavigationAgent>> agents_;
+    std::vector<Ref<NavigationAgent>> stepping_;  // reused by afterFrameStep
+    bool fromBake_ = false;
 };
 
 }  // namespace salvo

@@ -5,8 +5,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/scalar.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/scalar.hpp"
 
 namespace salvo {
 

@@ -1,42 +1,15 @@
 #include "engine/physics/physics_world.hpp"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/physics/physics_internal.hpp"
+#include "engine/stable_sort.hpp"
 
 namespace salvo {
-
-namespace detail {
-
-// One collider in the Bullet world. `object` is a btRigidBody while a rigid body simulates the
-// collider, a plain btCollisionObject otherwise; it is null when the shape is unusable.
-struct PhysicsEntry {
-    Collider* collider = nullptr;
-    Transform* transform = nullptr;  // the collider's object's, read on every sync
-    RigidBody* body = nullptr;
-    uint64_t id = 0;  // join order
-    size_t slot = 0;  // index in Impl::entries
-    std::vector<float> meshVertices;
-    std::vector<int> meshIndices;
-    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
-    // The object's world pose as last pushed into (or read back from) the simulation.
-    Vec3 pos;
-    Quat rot;
-    Vec3 scale;
-    bool emptyShape = false;  // logged once when the shape became unusable
-    bool dynamic() const { return body && !body->isKinematic(); }
-    bool movable() const;
-};
-
-}  // namespace detail
 
 using detail::PhysicsEntry;
 
@@ -52,19 +25,6 @@ bool Collider::inWorld() const {
 }
 
 namespace {
-
-btVector3 bt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 sv(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btQuaternion bt(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quat sq(const btQuaternion& q) {
-    return Quat(q.x(), q.y(), q.z(), q.w()).normalized();
-}
 
 uint64_t keyOf(const Collider& c) {
     return static_cast<uint64_t>(c.handle().index) | (static_cast<uint64_t>(c.handle().generation) << 32);
@@ -83,9 +43,6 @@ PhysicsEntry* entryOf(const btBroadphaseProxy* p) {
     return p ? entryOf(static_cast<const btCollisionObject*>(p->m_clientObject)) : nullptr;
 }
 
-bool finite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 float maxAbs(Vec3 v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
@@ -126,10 +83,11 @@ struct HitList {
 };
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
+    explicit RayCollector(HitList& out) : list(out) { list.hits.clear(); }
     QueryFilter filter;
     bool closestOnly = false;
     btVector3 from, to;
-    HitList list;
+    HitList& list;
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accept(entryOf(proxy)); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace
@@ -142,11 +100,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
+template <class Accept>
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    std::function<bool(const PhysicsEntry*)> accept;
+    SweepCollector(Accept a, HitList& out) : accept(std::move(a)), list(out) { list.hits.clear(); }
+    Accept accept;
     btVector3 direction;
     bool facingOnly = false;  // drop hits whose normal does not face the motion
-    HitList list;
+    HitList& list;
     bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(entryOf(proxy)); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace
@@ -158,10 +118,14 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+template <class Accept>
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    std::function<bool(const PhysicsEntry*)> accept;
+    OverlapCollector(Accept a, std::vector<PhysicsEntry*>& out) : accept(std::move(a)), found(out) {
+        found.clear();
+    }
+    Accept accept;
     const btCollisionObject* self = nullptr;
-    std::vector<PhysicsEntry*> found;
+    std::vector<PhysicsEntry*>& found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return o != self && accept(entryOf(o));
@@ -196,17 +160,55 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, IgnoredPair> ignored;
 
     struct TriggerPair {
+        PairKey key;
         Ref<Collider> first, second;  // first: the trigger (the earlier joined when both are)
         uint64_t firstId = 0, secondId = 0;
         bool announced = false;  // its enter has been delivered
     };
-    std::map<PairKey, TriggerPair> triggerPairs;
-    std::set<PairKey> touching;
+    // Sorted by key, one per key.
+    std::vector<TriggerPair> triggerPairs;
+    std::vector<PairKey> touching;  // sorted: the pairs in contact after the last step
+
+    struct TriggerEvent {
+        enum Kind { Exit, Enter, Stay } kind;
+        PairKey key;
+        Ref<Collider> first, second;
+        uint64_t a, b;
+    };
+    struct ContactEvent {
+        PairKey key;
+        Ref<Collider> a, b;
+        uint64_t ida, idb;
+        Contact ca, cb;
+    };
+    // Reused by every step, so a step in a settled world allocates nothing.
+    std::vector<std::pair<int, PhysicsEntry*>> writeOrder;
+    std::vector<PhysicsEntry*> triggers;
+    std::vector<PhysicsEntry*> overlaps;
+    std::vector<TriggerPair> nextPairs;
+    std::vector<TriggerEvent> triggerEvents;
+    std::vector<PairKey> nextTouching;
+    std::vector<ContactEvent> contacts;
+    HitList rayHits;  // queries call no game code, so one buffer serves them all
 
     bool dispatching = false;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> pendingExits;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exitBatch;
 
     bool isIgnored(const Collider& a, const Collider& b) const { return ignored.count(pairKey(a, b)) != 0; }
+    TriggerPair* findPair(PairKey key) {
+        auto it = std::lower_bound(triggerPairs.begin(), triggerPairs.end(), key,
+                                   [](const TriggerPair& p, const PairKey& k) { return p.key < k; });
+        return it != triggerPairs.end() && it->key == key ? &*it : nullptr;
+    }
+    void drainExits();
+
+    // The phases of a fixed step, in order.
+    void snapshotVelocities();
+    void writeBackBodies();
+    void collectTriggers();
+    void collectContacts();
+    void dispatch();
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -231,7 +233,10 @@ void PhysicsWorld::setGravity(Vec3 g) {
     impl_->world.setGravity(bt(g));
     for (auto& e : impl_->entries)
         if (e->dynamic() && e->body->useGravity())
-            if (auto* rb = btRigidBody::upcast(e->object.get())) rb->setGravity(bt(g));
+            if (auto* rb = btRigidBody::upcast(e->object.get())) {
+                rb->setGravity(bt(g));
+                rb->activate(true);
+            }
 }
 
 size_t PhysicsWorld::colliderCount() const {
@@ -249,6 +254,15 @@ void PhysicsWorld::destroyObject(PhysicsEntry& e) {
             pair.a.get() == e.collider ? pair.b.get() : (pair.b.get() == e.collider ? pair.a.get() : nullptr);
         if (other && other->entry_ && other->entry_->object)
             other->entry_->object->setIgnoreCollisionCheck(e.object.get(), false);
+    }
+    // What rested on it falls: bodies in contact with it wake.
+    for (int i = 0; i < w.dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == e.object.get()
+                                             ? m->getBody1()
+                                             : (m->getBody1() == e.object.get() ? m->getBody0() : nullptr);
+        if (other && !other->isStaticOrKinematicObject())
+            const_cast<btCollisionObject*>(other)->activate(true);
     }
     if (auto* rb = btRigidBody::upcast(e.object.get())) {
         w.world.removeRigidBody(rb);
@@ -355,6 +369,7 @@ void PhysicsWorld::buildObject(PhysicsEntry& e, Vec3 velocity, Vec3 angular) {
     e.pos = t.position();
     e.rot = t.rotation();
     e.scale = t.lossyScale();
+    e.syncedAt = Transform::changeCount();
     bool dynamic = e.dynamic();
     bool concaveMesh =
         e.collider->shape() == Collider::Shape::Mesh && !static_cast<MeshCollider*>(e.collider)->convex();
@@ -383,8 +398,9 @@ void PhysicsWorld::buildObject(PhysicsEntry& e, Vec3 velocity, Vec3 angular) {
         auto rb = std::make_unique<btRigidBody>(info);
         rb->setCollisionFlags(rb->getCollisionFlags() | flags |
                               (dynamic ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT));
-        // Sleeping bodies would keep stale trigger and contact state; the scenes hold few bodies.
-        rb->setActivationState(DISABLE_DEACTIVATION);
+        // Dynamic bodies that come to rest sleep (triggers test shapes every step, so a sleeping
+        // body keeps its trigger pairs). Kinematic bodies stay awake: their moves wake what they push.
+        if (!dynamic) rb->setActivationState(DISABLE_DEACTIVATION);
         rb->setUserPointer(&e);
         if (dynamic) {
             w.world.addRigidBody(rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -436,12 +452,25 @@ void PhysicsWorld::addCollider(Collider& c) {
 
 namespace {
 
-void deliver(Collider* c, const std::function<void(Component&)>& fn) {
+// Calls `fn` on the object's components as they are when the delivery starts (a step may add or
+// destroy components). Deliveries nest (a step can disable a collider, whose exit is delivered at
+// once), so the handles live on the stack: inline for the usual few components.
+template <class Fn>
+void deliver(Collider* c, Fn&& fn) {
     if (!c) return;
-    std::vector<Handle> handles;
-    for (auto& comp : c->object().components()) handles.push_back(comp->handle());
-    for (Handle h : handles) {
-        Component* comp = detail::lookupComponent(h);
+    constexpr size_t kInline = 16;
+    const auto& comps = c->object().components();
+    Handle inlineHandles[kInline];
+    std::vector<Handle> spilled;
+    Handle* handles = inlineHandles;
+    if (comps.size() > kInline) {
+        spilled.resize(comps.size());
+        handles = spilled.data();
+    }
+    size_t n = comps.size();
+    for (size_t i = 0; i < n; ++i) handles[i] = comps[i]->handle();
+    for (size_t i = 0; i < n; ++i) {
+        Component* comp = detail::lookupComponent(handles[i]);
         if (!comp || !comp->woken() || comp->isDestroyPending() || !comp->isActiveAndEnabled()) continue;
         fn(*comp);
     }
@@ -460,21 +489,13 @@ void PhysicsWorld::removeCollider(Collider& c) {
     if (!e) return;
     // Its trigger pairs end now.
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exits;
-    for (auto it = impl_->triggerPairs.begin(); it != impl_->triggerPairs.end();) {
-        if (it->second.first.get() == &c || it->second.second.get() == &c) {
-            if (it->second.announced) exits.emplace_back(it->second.first, it->second.second);
-            it = impl_->triggerPairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
-        if (it->first == keyOf(c) || it->second == keyOf(c)) {
-            it = impl_->touching.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(impl_->triggerPairs, [&](const Impl::TriggerPair& p) {
+        if (p.first.get() != &c && p.second.get() != &c) return false;
+        if (p.announced) exits.emplace_back(p.first, p.second);
+        return true;
+    });
+    std::erase_if(impl_->touching,
+                  [k = keyOf(c)](const PairKey& p) { return p.first == k || p.second == k; });
     RigidBody* body = e->body;
     Vec3 v, w;
     if (body && e->dynamic() && e->object) {
@@ -503,12 +524,18 @@ void PhysicsWorld::removeCollider(Collider& c) {
     impl_->pendingExits.insert(impl_->pendingExits.end(), exits.begin(), exits.end());
     if (!impl_->dispatching) {
         impl_->dispatching = true;
-        while (!impl_->pendingExits.empty()) {
-            auto batch = std::move(impl_->pendingExits);
-            impl_->pendingExits.clear();
-            for (auto& [a, b] : batch) deliverExit(a.get(), b.get());
-        }
+        impl_->drainExits();
         impl_->dispatching = false;
+    }
+}
+
+// Exits queued while a step was being delivered; more can be queued by the ones delivered here.
+void PhysicsWorld::Impl::drainExits() {
+    // Never nested: a collider leaving while this runs only queues its exits.
+    while (!pendingExits.empty()) {
+        exitBatch.swap(pendingExits);
+        for (auto& [a, b] : exitBatch) deliverExit(a.get(), b.get());
+        exitBatch.clear();
     }
 }
 
@@ -583,7 +610,7 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
                 impl_->broadphase.getOverlappingPairCache()->removeOverlappingPair(
                     oa->getBroadphaseHandle(), ob->getBroadphaseHandle(), &impl_->dispatcher);
         }
-        impl_->touching.erase(key);
+        std::erase(impl_->touching, key);
     } else {
         impl_->ignored.erase(key);
         if (oa && ob) {
@@ -602,9 +629,12 @@ bool PhysicsWorld::isIgnoringCollision(const Collider& a, const Collider& b) con
 void PhysicsWorld::syncTransforms() {
     uint64_t stamp = Transform::changeCount();
     if (stamp == impl_->syncedStamp) return;
+    // Only colliders whose transform (or a parent's) changed since their last sync are read.
     for (size_t i = 0; i < impl_->entries.size(); ++i) {
         PhysicsEntry& e = *impl_->entries[i];
         Transform& t = *e.transform;
+        if (t.movedAt() <= e.syncedAt) continue;
+        e.syncedAt = stamp;
         Vec3 p = t.position();
         Quat q = t.rotation();
         Vec3 s = t.lossyScale();
@@ -616,39 +646,54 @@ void PhysicsWorld::syncTransforms() {
         e.pos = p;
         e.rot = q;
         e.object->setWorldTransform(shapeTransform(e));
-        if (auto* rb = btRigidBody::upcast(e.object.get()))
+        if (auto* rb = btRigidBody::upcast(e.object.get())) {
             rb->setInterpolationWorldTransform(rb->getWorldTransform());
+            if (e.dynamic()) rb->activate(true);  // moved from outside: a sleeping body wakes
+        }
         impl_->world.updateSingleAabb(e.object.get());
     }
-    impl_->syncedStamp = Transform::changeCount();
+    impl_->syncedStamp = stamp;
 }
 
 // ---------------------------------------------------------------- the fixed step
 
 void PhysicsWorld::physicsStep(float fixedDelta) {
     Impl& w = *impl_;
+    ++counts_.steps;
     syncTransforms();
-    // Contacts report the velocities the bodies met with, not what the solver left.
-    std::map<const PhysicsEntry*, std::pair<btVector3, btVector3>> before;
-    for (auto& e : w.entries)
-        if (e->dynamic() && e->object)
-            if (auto* rb = btRigidBody::upcast(e->object.get()))
-                before[e.get()] = {rb->getLinearVelocity(), rb->getAngularVelocity()};
+    w.snapshotVelocities();
     w.world.stepSimulation(fixedDelta, 0, fixedDelta);
+    w.writeBackBodies();
+    syncTransforms();  // colliders carried by moving bodies
+    w.collectTriggers();
+    counts_.triggerTests += w.triggers.size();
+    w.collectContacts();
+    w.dispatch();
+}
 
-    // Dynamic bodies drive their objects; parents first, so a child body's pose is not moved
-    // again by its parent's write.
-    std::vector<std::pair<int, PhysicsEntry*>> moved;
-    for (auto& e : w.entries) {
-        if (!e->dynamic() || !e->object) continue;
+// Contacts report the velocities the bodies met with, not what the solver left.
+void PhysicsWorld::Impl::snapshotVelocities() {
+    for (auto& e : entries) {
+        btRigidBody* rb = e->dynamic() && e->object ? btRigidBody::upcast(e->object.get()) : nullptr;
+        e->linearBefore = rb ? rb->getLinearVelocity() : btVector3(0, 0, 0);
+        e->angularBefore = rb ? rb->getAngularVelocity() : btVector3(0, 0, 0);
+    }
+}
+
+// Awake dynamic bodies drive their objects; parents first, so a child body's pose is not moved
+// again by its parent's write. A sleeping body has not moved.
+void PhysicsWorld::Impl::writeBackBodies() {
+    writeOrder.clear();
+    for (auto& e : entries) {
+        if (!e->dynamic() || !e->object || !e->object->isActive()) continue;
         int depth = 0;
         for (SceneObject* p = e->collider->object().parent(); p; p = p->parent()) ++depth;
-        moved.emplace_back(depth, e.get());
+        writeOrder.emplace_back(depth, e.get());
     }
-    std::sort(moved.begin(), moved.end(), [](auto& a, auto& b) {
+    std::sort(writeOrder.begin(), writeOrder.end(), [](auto& a, auto& b) {
         return a.first != b.first ? a.first < b.first : a.second->id < b.second->id;
     });
-    for (auto& [depth, e] : moved) {
+    for (auto& [depth, e] : writeOrder) {
         const btTransform& xf = e->object->getWorldTransform();
         Quat q = sq(xf.getRotation());
         Vec3 p = sv(xf.getOrigin()) - q * scale(e->collider->center(), e->scale);
@@ -657,73 +702,76 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
         t.setRotation(q);
         e->pos = t.position();
         e->rot = t.rotation();
+        e->syncedAt = Transform::changeCount();  // the simulation's own pose: nothing to push back
     }
-    syncTransforms();  // colliders carried by moving bodies
+}
 
-    // ---- trigger pairs
-    std::vector<PhysicsEntry*> triggers;
-    for (auto& e : w.entries)
+// Trigger pairs of this step against the last: exits, enters and stays, in delivery order.
+void PhysicsWorld::Impl::collectTriggers() {
+    triggers.clear();
+    for (auto& e : entries)
         if (e->object && e->collider->isTrigger()) triggers.push_back(e.get());
     std::sort(triggers.begin(), triggers.end(), [](auto* a, auto* b) { return a->id < b->id; });
-    std::map<PairKey, Impl::TriggerPair> next;
+    nextPairs.clear();
     for (PhysicsEntry* t : triggers) {
-        OverlapCollector cb;
-        cb.self = t->object.get();
         // Pairs that can never count are dropped before the shape test.
-        cb.accept = [t](const PhysicsEntry* e) {
+        auto accept = [t](const PhysicsEntry* e) {
             return e && e->object && (t->movable() || e->movable()) &&
                    &e->collider->object() != &t->collider->object();
         };
-        w.world.contactTest(t->object.get(), cb);
-        for (PhysicsEntry* o : cb.found) {
+        OverlapCollector<decltype(accept)> cb(accept, overlaps);
+        cb.self = t->object.get();
+        world.contactTest(t->object.get(), cb);
+        for (PhysicsEntry* o : overlaps) {
             Collider& a = *t->collider;
             Collider& b = *o->collider;
-            if (&a.object() == &b.object() || !(t->movable() || o->movable()) || w.isIgnored(a, b)) continue;
-            PairKey key = pairKey(a, b);
-            if (next.count(key)) continue;
+            if (&a.object() == &b.object() || !(t->movable() || o->movable()) || isIgnored(a, b)) continue;
             bool tFirst = !b.isTrigger() || t->id < o->id;
-            Impl::TriggerPair p;
+            TriggerPair p;
+            p.key = pairKey(a, b);
             p.first = tFirst ? &a : &b;
             p.second = tFirst ? &b : &a;
             p.firstId = tFirst ? t->id : o->id;
             p.secondId = tFirst ? o->id : t->id;
-            if (auto it = w.triggerPairs.find(key); it != w.triggerPairs.end())
-                p.announced = it->second.announced;
-            next.emplace(key, p);
+            nextPairs.push_back(p);
         }
     }
-    struct Event {
-        enum Kind { Exit, Enter, Stay } kind;
-        PairKey key;
-        Ref<Collider> first, second;
-        uint64_t a, b;
-    };
-    std::vector<Event> events;
-    for (auto& [key, p] : w.triggerPairs)
-        if (!next.count(key) && p.announced)
-            events.push_back({Event::Exit, key, p.first, p.second, p.firstId, p.secondId});
-    for (auto& [key, p] : next) {
-        bool known = w.triggerPairs.count(key) && p.announced;
-        events.push_back({known ? Event::Stay : Event::Enter, key, p.first, p.second, p.firstId, p.secondId});
+    // One pair per key: the first found (both triggers of a pair find it).
+    stableSort(nextPairs.begin(), nextPairs.end(), [](auto& x, auto& y) { return x.key < y.key; });
+    nextPairs.erase(
+        std::unique(nextPairs.begin(), nextPairs.end(), [](auto& x, auto& y) { return x.key == y.key; }),
+        nextPairs.end());
+    for (TriggerPair& p : nextPairs)
+        if (const TriggerPair* old = findPair(p.key)) p.announced = old->announced;
+
+    triggerEvents.clear();
+    size_t j = 0;
+    for (const TriggerPair& p : triggerPairs) {
+        while (j < nextPairs.size() && nextPairs[j].key < p.key) ++j;
+        bool stays = j < nextPairs.size() && nextPairs[j].key == p.key;
+        if (!stays && p.announced)
+            triggerEvents.push_back({TriggerEvent::Exit, p.key, p.first, p.second, p.firstId, p.secondId});
     }
-    w.triggerPairs = std::move(next);
-    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+    for (const TriggerPair& p : nextPairs) {
+        bool known = p.announced;  // announced implies it was in the last step's pairs
+        triggerEvents.push_back({known ? TriggerEvent::Stay : TriggerEvent::Enter, p.key, p.first, p.second,
+                                 p.firstId, p.secondId});
+    }
+    triggerPairs.swap(nextPairs);
+    stableSort(triggerEvents.begin(), triggerEvents.end(), [](const TriggerEvent& x, const TriggerEvent& y) {
         if (x.kind != y.kind) return x.kind < y.kind;
         uint64_t xl = std::min(x.a, x.b), yl = std::min(y.a, y.b);
         if (xl != yl) return xl < yl;
         return std::max(x.a, x.b) < std::max(y.a, y.b);
     });
+}
 
-    // ---- contact starts
-    struct ContactEvent {
-        Ref<Collider> a, b;
-        uint64_t ida, idb;
-        Contact ca, cb;
-    };
-    std::vector<ContactEvent> contacts;
-    std::set<PairKey> touching;
-    for (int i = 0; i < w.dispatcher.getNumManifolds(); ++i) {
-        btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
+// Pairs that started touching in this step (at least one side dynamic, neither a trigger).
+void PhysicsWorld::Impl::collectContacts() {
+    contacts.clear();
+    nextTouching.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         PhysicsEntry* ea = entryOf(m->getBody0());
         PhysicsEntry* eb = entryOf(m->getBody1());
         if (!ea || !eb || ea->collider->isTrigger() || eb->collider->isTrigger()) continue;
@@ -734,9 +782,10 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
                 (deepest < 0 ||
                  m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance()))
                 deepest = k;
-        if (deepest < 0 || w.isIgnored(*ea->collider, *eb->collider)) continue;
+        if (deepest < 0 || isIgnored(*ea->collider, *eb->collider)) continue;
         PairKey key = pairKey(*ea->collider, *eb->collider);
-        if (!touching.insert(key).second || w.touching.count(key)) continue;
+        nextTouching.push_back(key);
+        if (std::binary_search(touching.begin(), touching.end(), key)) continue;
         if (ea->id > eb->id) std::swap(ea, eb);
         const btManifoldPoint& cp = m->getContactPoint(deepest);
         bool aIsBody0 = entryOf(m->getBody0()) == ea;
@@ -744,12 +793,12 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
         btVector3 point = (cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f;
         auto velAt = [&](PhysicsEntry* e) {
             auto* rb = btRigidBody::upcast(e->object.get());
-            auto it = before.find(e);
-            if (!rb || it == before.end()) return btVector3(0, 0, 0);
-            return it->second.first + it->second.second.cross(point - rb->getCenterOfMassPosition());
+            if (!rb) return btVector3(0, 0, 0);
+            return e->linearBefore + e->angularBefore.cross(point - rb->getCenterOfMassPosition());
         };
         btVector3 rel = velAt(ea) - velAt(eb);
         ContactEvent ev;
+        ev.key = key;
         ev.a = ea->collider;
         ev.b = eb->collider;
         ev.ida = ea->id;
@@ -759,30 +808,33 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
                  sv(point),    sv(-nOnA),    sv(-rel)};
         contacts.push_back(ev);
     }
-    w.touching = std::move(touching);
+    std::sort(nextTouching.begin(), nextTouching.end());
+    nextTouching.erase(std::unique(nextTouching.begin(), nextTouching.end()), nextTouching.end());
+    touching.swap(nextTouching);
+    // One start per pair (the first manifold of it), then in join order.
+    stableSort(contacts.begin(), contacts.end(), [](auto& x, auto& y) { return x.key < y.key; });
+    contacts.erase(
+        std::unique(contacts.begin(), contacts.end(), [](auto& x, auto& y) { return x.key == y.key; }),
+        contacts.end());
     std::sort(contacts.begin(), contacts.end(),
               [](auto& x, auto& y) { return x.ida != y.ida ? x.ida < y.ida : x.idb < y.idb; });
+}
 
-    // ---- dispatch
-    w.dispatching = true;
-    auto drain = [&] {
-        while (!w.pendingExits.empty()) {
-            auto batch = std::move(w.pendingExits);
-            w.pendingExits.clear();
-            for (auto& [a, b] : batch) deliverExit(a.get(), b.get());
-        }
-    };
-    for (Event& ev : events) {
+// Trigger steps, then contact starts. A step may end pairs (a collider disabled or destroyed):
+// those exits are delivered when the step returns.
+void PhysicsWorld::Impl::dispatch() {
+    dispatching = true;
+    for (TriggerEvent& ev : triggerEvents) {
         Collider* a = ev.first.get();
         Collider* b = ev.second.get();
         if (!a || !b) continue;
-        if (ev.kind == Event::Exit) {
+        if (ev.kind == TriggerEvent::Exit) {
             deliverExit(a, b);
         } else {
-            auto it = w.triggerPairs.find(ev.key);
-            if (it == w.triggerPairs.end()) continue;  // a side left the world earlier in this step
-            if (ev.kind == Event::Enter) {
-                it->second.announced = true;
+            TriggerPair* pair = findPair(ev.key);
+            if (!pair) continue;  // a side left the world earlier in this step
+            if (ev.kind == TriggerEvent::Enter) {
+                pair->announced = true;
                 deliver(a, [&](Component& c) { c.onTriggerEnter(*b); });
                 deliver(b, [&](Component& c) { c.onTriggerEnter(*a); });
             } else {
@@ -790,7 +842,7 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
                 deliver(b, [&](Component& c) { c.onTriggerStay(*a); });
             }
         }
-        drain();
+        drainExits();
     }
     for (ContactEvent& ev : contacts) {
         Collider* a = ev.a.get();
@@ -798,9 +850,9 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
         if (!a || !b || !a->inWorld() || !b->inWorld()) continue;
         deliver(a, [&](Component& c) { c.onContactStart(ev.ca); });
         deliver(b, [&](Component& c) { c.onContactStart(ev.cb); });
-        drain();
+        drainExits();
     }
-    w.dispatching = false;
+    dispatching = false;
 }
 
 // ---------------------------------------------------------------- queries
@@ -830,27 +882,26 @@ bool validCast(Vec3 origin, Vec3 direction, float& maxDistance) {
 
 }  // namespace
 
-static std::vector<RaycastHit> castRay(PhysicsWorld::Impl& w, Vec3 origin, Vec3 direction, float maxDistance,
-                                       uint32_t mask, TriggerQuery triggers, bool closestOnly) {
-    std::vector<RaycastHit> out;
-    if (!validCast(origin, direction, maxDistance)) return out;
+// Leaves the hits, nearest first, in w.rayHits; false for an invalid cast. `maxDistance` comes
+// back cut to the longest query.
+static bool castRay(PhysicsWorld::Impl& w, Vec3 origin, Vec3 direction, float& maxDistance, uint32_t mask,
+                    TriggerQuery triggers, bool closestOnly) {
+    w.rayHits.hits.clear();
+    if (!validCast(origin, direction, maxDistance)) return false;
     Vec3 dir = direction.normalized();
-    RayCollector cb;
+    RayCollector cb(w.rayHits);
     cb.filter = {mask, triggers == TriggerQuery::Include};
     cb.closestOnly = closestOnly;
     cb.from = bt(origin);
     cb.to = bt(origin + dir * maxDistance);
     w.world.rayTest(cb.from, cb.to, cb);
     cb.list.sortByFraction();
-    for (auto& h : cb.list.hits) {
-        out.push_back(toHit(h, maxDistance));
-        if (closestOnly) break;
-    }
-    return out;
+    return true;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 uint32_t layerMask, TriggerQuery triggers) {
+    ++counts_.rays;
     syncTransforms();
     if (!validCast(origin, direction, maxDistance)) return std::nullopt;
     // The broadphase tests every collider along the whole ray: in a crowded world a long ray is
@@ -860,10 +911,12 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     float nearPiece =
         impl_->entries.size() >= kSplitRayColliders ? std::min(maxDistance, 16.0f) : maxDistance;
     for (float from = 0, to = nearPiece; from < maxDistance; from = to, to = maxDistance) {
-        auto hits = castRay(*impl_, origin + dir * from, dir, to - from, layerMask, triggers, true);
-        if (!hits.empty()) {
-            hits.front().distance += from;
-            return hits.front();
+        float length = to - from;
+        if (castRay(*impl_, origin + dir * from, dir, length, layerMask, triggers, true) &&
+            !impl_->rayHits.hits.empty()) {
+            RaycastHit hit = toHit(impl_->rayHits.hits.front(), length);
+            hit.distance += from;
+            return hit;
         }
     }
     return std::nullopt;
@@ -871,28 +924,38 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  uint32_t layerMask, TriggerQuery triggers) {
+    ++counts_.rays;
     syncTransforms();
-    return castRay(*impl_, origin, direction, maxDistance, layerMask, triggers, false);
+    std::vector<RaycastHit> out;
+    if (!castRay(*impl_, origin, direction, maxDistance, layerMask, triggers, false)) return out;
+    out.reserve(impl_->rayHits.hits.size());
+    for (auto& h : impl_->rayHits.hits) out.push_back(toHit(h, maxDistance));
+    return out;
 }
 
 namespace {
 
-std::vector<RaycastHit> sweep(PhysicsWorld::Impl& w, const btConvexShape& shape, Vec3 origin, Vec3 direction,
-                              float maxDistance, std::function<bool(const PhysicsEntry*)> accept,
-                              bool facingOnly, Quat rotation = Quat{}) {
-    std::vector<RaycastHit> out;
-    if (!validCast(origin, direction, maxDistance)) return out;
+// Leaves the hits, nearest first, in w.rayHits; false for an invalid cast. `maxDistance` comes
+// back cut to the longest query.
+template <class Accept>
+bool sweep(PhysicsWorld::Impl& w, const btConvexShape& shape, Vec3 origin, Vec3 direction, float& maxDistance,
+           Accept accept, bool facingOnly, Quat rotation = Quat{}) {
+    w.rayHits.hits.clear();
+    if (!validCast(origin, direction, maxDistance)) return false;
     Vec3 dir = direction.normalized();
-    SweepCollector cb;
-    cb.accept = std::move(accept);
+    SweepCollector<Accept> cb(std::move(accept), w.rayHits);
     cb.direction = bt(dir);
     cb.facingOnly = facingOnly;
     btTransform from(bt(rotation), bt(origin));
     btTransform to(bt(rotation), bt(origin + dir * maxDistance));
     w.world.convexSweepTest(&shape, from, to, cb, 0);
     cb.list.sortByFraction();
-    for (auto& h : cb.list.hits) out.push_back(toHit(h, maxDistance));
-    return out;
+    return true;
+}
+
+std::optional<RaycastHit> nearestHit(PhysicsWorld::Impl& w, float length) {
+    if (w.rayHits.hits.empty()) return std::nullopt;
+    return toHit(w.rayHits.hits.front(), length);
 }
 
 }  // namespace
@@ -900,25 +963,39 @@ std::vector<RaycastHit> sweep(PhysicsWorld::Impl& w, const btConvexShape& shape,
 std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction,
                                                     float maxDistance, uint32_t layerMask,
                                                     TriggerQuery triggers) {
+    ++counts_.sweeps;
     syncTransforms();
-    if (!(radius > 0) || !std::isfinite(radius)) return {};
+    std::vector<RaycastHit> out;
+    if (!(radius > 0) || !std::isfinite(radius)) return out;
     btSphereShape shape(radius);
     QueryFilter f{layerMask, triggers == TriggerQuery::Include};
-    return sweep(
-        *impl_, shape, origin, direction, maxDistance, [f](const PhysicsEntry* e) { return f.accept(e); },
-        false);
+    if (!sweep(
+            *impl_, shape, origin, direction, maxDistance, [f](const PhysicsEntry* e) { return f.accept(e); },
+            false))
+        return out;
+    out.reserve(impl_->rayHits.hits.size());
+    for (auto& h : impl_->rayHits.hits) out.push_back(toHit(h, maxDistance));
+    return out;
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction,
                                                    float maxDistance, uint32_t layerMask,
                                                    TriggerQuery triggers) {
-    auto hits = sphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    ++counts_.sweeps;
+    syncTransforms();
+    if (!(radius > 0) || !std::isfinite(radius)) return std::nullopt;
+    btSphereShape shape(radius);
+    QueryFilter f{layerMask, triggers == TriggerQuery::Include};
+    if (!sweep(
+            *impl_, shape, origin, direction, maxDistance, [f](const PhysicsEntry* e) { return f.accept(e); },
+            false))
+        return std::nullopt;
+    return nearestHit(*impl_, maxDistance);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, uint32_t layerMask,
                                                    TriggerQuery triggers) {
+    ++counts_.overlaps;
     syncTransforms();
     std::vector<Collider*> out;
     if (!finite(center) || !(radius > 0) || !std::isfinite(radius)) return out;
@@ -926,10 +1003,10 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, ui
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
-    OverlapCollector cb;
-    cb.self = &probe;
     QueryFilter f{layerMask, triggers == TriggerQuery::Include};
-    cb.accept = [f](const PhysicsEntry* e) { return f.accept(e); };
+    auto accept = [f](const PhysicsEntry* e) { return f.accept(e); };
+    OverlapCollector<decltype(accept)> cb(accept, impl_->overlaps);
+    cb.self = &probe;
     impl_->world.contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(), [](auto* a, auto* b) { return a->id < b->id; });
     for (PhysicsEntry* e : cb.found) out.push_back(e->collider);
@@ -939,6 +1016,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, ui
 std::optional<RaycastHit> PhysicsWorld::sweepCapsule(const Collider& self, Vec3 center, float radius,
                                                      float height, Vec3 direction, float distance,
                                                      uint32_t mask) {
+    ++counts_.sweeps;
     syncTransforms();
     if (!(radius > 0)) return std::nullopt;
     btCapsuleShape shape(radius, std::max(0.0f, height - 2 * radius));
@@ -949,117 +1027,8 @@ std::optional<RaycastHit> PhysicsWorld::sweepCapsule(const Collider& self, Vec3 
         if (!(mask & layerBit(e->collider->object().layer()))) return false;
         return !w.isIgnored(self, *e->collider);
     };
-    auto hits = sweep(w, shape, center, direction, distance, accept, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
-}
-
-}  // namespace salvo
-
-// ---------------------------------------------------------------- rigid body state
-
-namespace salvo {
-
-namespace {
-btRigidBody* simulated(detail::PhysicsEntry* e) {
-    if (!e || !e->object || !e->dynamic()) return nullptr;
-    return btRigidBody::upcast(e->object.get());
-}
-}  // namespace
-
-Vec3 RigidBody::velocity() const {
-    if (btRigidBody* rb = simulated(entry_)) return sv(rb->getLinearVelocity());
-    return kinematic_ ? Vec3{} : velocity_;
-}
-
-void RigidBody::setVelocity(Vec3 v) {
-    if (!finite(v) || kinematic_) return;
-    if (btRigidBody* rb = simulated(entry_)) {
-        rb->setLinearVelocity(bt(v));
-    } else {
-        velocity_ = v;
-    }
-}
-
-Vec3 RigidBody::angularVelocity() const {
-    if (btRigidBody* rb = simulated(entry_)) return sv(rb->getAngularVelocity());
-    return kinematic_ ? Vec3{} : angularVelocity_;
-}
-
-void RigidBody::setAngularVelocity(Vec3 w) {
-    if (!finite(w) || kinematic_) return;
-    if (btRigidBody* rb = simulated(entry_)) {
-        rb->setAngularVelocity(bt(w) * rb->getAngularFactor());
-    } else {
-        angularVelocity_ = w;
-    }
-}
-
-void RigidBody::addForce(Vec3 force, ForceMode mode) {
-    btRigidBody* rb = simulated(entry_);
-    if (!rb || !finite(force)) return;
-    btVector3 f = bt(force);
-    switch (mode) {
-        case ForceMode::Force:
-            rb->applyCentralForce(f);
-            break;
-        case ForceMode::Acceleration:
-            rb->applyCentralForce(f * mass_);
-            break;
-        case ForceMode::Impulse:
-            rb->applyCentralImpulse(f);
-            break;
-        case ForceMode::VelocityChange:
-            rb->applyCentralImpulse(f * mass_);
-            break;
-    }
-}
-
-void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-    btRigidBody* rb = simulated(entry_);
-    if (!rb || !finite(force) || !finite(worldPoint)) return;
-    btVector3 f = bt(force);
-    btVector3 rel = bt(worldPoint) - rb->getCenterOfMassPosition();
-    switch (mode) {
-        case ForceMode::Force:
-            rb->applyForce(f, rel);
-            break;
-        case ForceMode::Acceleration:
-            rb->applyForce(f * mass_, rel);
-            break;
-        case ForceMode::Impulse:
-            rb->applyImpulse(f, rel);
-            break;
-        case ForceMode::VelocityChange:
-            rb->applyImpulse(f * mass_, rel);
-            break;
-    }
-}
-
-void RigidBody::addTorque(Vec3 torque, ForceMode mode) {
-    btRigidBody* rb = simulated(entry_);
-    if (!rb || !finite(torque)) return;
-    btVector3 t = bt(torque);
-    btMatrix3x3 inertia = rb->getInvInertiaTensorWorld();
-    bool invertible = std::fabs(inertia.determinant()) > 1e-12f;
-    switch (mode) {
-        case ForceMode::Force:
-            rb->applyTorque(t);
-            break;
-        case ForceMode::Impulse:
-            rb->applyTorqueImpulse(t);
-            break;
-        case ForceMode::Acceleration:
-            if (invertible) rb->applyTorque(inertia.inverse() * t);
-            break;
-        case ForceMode::VelocityChange:
-            rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
-            break;
-    }
-}
-
-Collider* RigidBody::collider() const {
-    return entry_ ? entry_->collider : nullptr;
+    if (!sweep(w, shape, center, direction, distance, accept, true)) return std::nullopt;
+    return nearestHit(w, distance);
 }
 
 }  // namespace salvo

@@ -4,7 +4,8 @@
 //
 // Each fixed step (none at time scale 0), after the components' physics steps:
 //   1. poses of static colliders and kinematic bodies are read from their transforms;
-//   2. the simulation advances one fixed step; dynamic bodies write their poses back;
+//   2. the simulation advances one fixed step; awake dynamic bodies write their poses back
+//      (a body at rest sleeps: see RigidBody::isSleeping);
 //   3. trigger steps: every exit, then every enter, then every stay of the step;
 //   4. contact starts.
 // Within each group, pairs go in the order their colliders joined the world. For each pair the
@@ -83,6 +84,16 @@ class PhysicsWorld : public Subsystem {
     // Number of colliders in the world.
     size_t colliderCount() const;
 
+    // Queries answered so far (benchmarks replay the same load on the bare library).
+    struct QueryCounts {
+        uint64_t rays = 0;          // raycast and raycastAll
+        uint64_t sweeps = 0;        // sphere casts and the character mover's capsule sweeps
+        uint64_t overlaps = 0;      // overlapSphere
+        uint64_t steps = 0;         // fixed steps
+        uint64_t triggerTests = 0;  // shape tests of triggers within the steps
+    };
+    const QueryCounts& queryCounts() const { return counts_; }
+
     struct Impl;
 
   private:
@@ -103,6 +114,7 @@ class PhysicsWorld : public Subsystem {
 
     Engine& engine_;
     Vec3 gravity_{0, -9.81f, 0};
+    QueryCounts counts_;
     std::unique_ptr<Impl> impl_;
 };
 

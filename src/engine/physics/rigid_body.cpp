@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/physics/physics_internal.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace salvo {
@@ -65,5 +66,119 @@ void RigidBody::onDisable() {
 }
 
 void RigidBody::onDestroy() {}
+
+// ---------------------------------------------------------------- state held by the simulation
+
+namespace {
+btRigidBody* simulated(detail::PhysicsEntry* e) {
+    if (!e || !e->object || !e->dynamic()) return nullptr;
+    return btRigidBody::upcast(e->object.get());
+}
+}  // namespace
+
+Vec3 RigidBody::velocity() const {
+    if (btRigidBody* rb = simulated(entry_)) return sv(rb->getLinearVelocity());
+    return kinematic_ ? Vec3{} : velocity_;
+}
+
+void RigidBody::setVelocity(Vec3 v) {
+    if (!finite(v) || kinematic_) return;
+    if (btRigidBody* rb = simulated(entry_)) {
+        rb->activate(true);
+        rb->setLinearVelocity(bt(v));
+    } else {
+        velocity_ = v;
+    }
+}
+
+Vec3 RigidBody::angularVelocity() const {
+    if (btRigidBody* rb = simulated(entry_)) return sv(rb->getAngularVelocity());
+    return kinematic_ ? Vec3{} : angularVelocity_;
+}
+
+void RigidBody::setAngularVelocity(Vec3 w) {
+    if (!finite(w) || kinematic_) return;
+    if (btRigidBody* rb = simulated(entry_)) {
+        rb->activate(true);
+        rb->setAngularVelocity(bt(w) * rb->getAngularFactor());
+    } else {
+        angularVelocity_ = w;
+    }
+}
+
+void RigidBody::addForce(Vec3 force, ForceMode mode) {
+    btRigidBody* rb = simulated(entry_);
+    if (!rb || !finite(force)) return;
+    rb->activate(true);
+    btVector3 f = bt(force);
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            rb->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyCentralImpulse(f * mass_);
+            break;
+    }
+}
+
+void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+    btRigidBody* rb = simulated(entry_);
+    if (!rb || !finite(force) || !finite(worldPoint)) return;
+    rb->activate(true);
+    btVector3 f = bt(force);
+    btVector3 rel = bt(worldPoint) - rb->getCenterOfMassPosition();
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyForce(f * mass_, rel);
+            break;
+        case ForceMode::Impulse:
+            rb->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyImpulse(f * mass_, rel);
+            break;
+    }
+}
+
+void RigidBody::addTorque(Vec3 torque, ForceMode mode) {
+    btRigidBody* rb = simulated(entry_);
+    if (!rb || !finite(torque)) return;
+    rb->activate(true);
+    btVector3 t = bt(torque);
+    btMatrix3x3 inertia = rb->getInvInertiaTensorWorld();
+    bool invertible = std::fabs(inertia.determinant()) > 1e-12f;
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyTorque(t);
+            break;
+        case ForceMode::Impulse:
+            rb->applyTorqueImpulse(t);
+            break;
+        case ForceMode::Acceleration:
+            if (invertible) rb->applyTorque(inertia.inverse() * t);
+            break;
+        case ForceMode::VelocityChange:
+            rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
+            break;
+    }
+}
+
+bool RigidBody::isSleeping() const {
+    btRigidBody* rb = simulated(entry_);
+    return rb && !rb->isActive();
+}
+
+Collider* RigidBody::collider() const {
+    return entry_ ? entry_->collider : nullptr;
+}
 
 }  // namespace salvo

@@ -23,6 +23,10 @@ class RigidBody : public Component {
     bool useGravity() const { return useGravity_; }
     void setUseGravity(bool on);
     bool isKinematic() const { return kinematic_; }
+    // A dynamic body that came to rest sleeps: it is not simulated (nor does it move its object)
+    // until a force, a velocity, a move of its transform, or a body or kinematic move against it
+    // wakes it, or what it rests on goes. A static collider moved into it does not wake it.
+    bool isSleeping() const;
     void setKinematic(bool on);
     bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool on);

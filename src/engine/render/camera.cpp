@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
-#include "engine/scalar.hpp"
 #include "engine/render/rendering.hpp"
+#include "engine/scalar.hpp"
 
 namespace salvo {
 
@@ -14,9 +14,8 @@ void Camera::setFieldOfView(float deg) {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Engine::current().findAll<Camera>())
-        if (c->enabled() && c->object().compareTag("MainCamera")) return c;
-    return nullptr;
+    Rendering* r = Engine::current().findSubsystem<Rendering>();
+    return r ? r->mainCamera() : nullptr;
 }
 
 void Camera::wake() {

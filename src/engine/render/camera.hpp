@@ -36,7 +36,7 @@ class Camera : public Component {
 
     float aspect() const { return pixelHeight > 0 ? static_cast<float>(pixelWidth) / pixelHeight : 1.0f; }
 
-    // The enabled camera on an active object tagged "MainCamera" (first in creation order), or null.
+    // The enabled camera on an active object tagged "MainCamera" (the first to wake), or null.
     static Camera* main();
 
     // The ray from the camera through a screen point in pixels (origin bottom-left).

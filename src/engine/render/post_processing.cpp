@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/render/rendering.hpp"
+#include "engine/stable_sort.hpp"
 
 namespace salvo {
 
@@ -63,10 +64,13 @@ void CommandBuffer::blitFullscreenTriangle(RenderTargetId source, RenderTargetId
 }
 
 PropertySheet& PropertySheetFactory::get(const ShaderRef& shader) {
-    std::string name = shader ? shader->name : "";
+    // Compared as views: looking a sheet up every frame copies no name.
+    auto nameOf = [](const ShaderRef& s) { return s ? std::string_view(s->name) : std::string_view(); };
+    std::string_view name = nameOf(shader);
     for (auto& s : sheets_)
-        if ((s->shader ? s->shader->name : "") == name) return *s;
-    sheets_.push_back(std::make_unique<PropertySheet>(PropertySheet{shader, Material(name, shader)}));
+        if (nameOf(s->shader) == name) return *s;
+    sheets_.push_back(
+        std::make_unique<PropertySheet>(PropertySheet{shader, Material(std::string(name), shader)}));
     return *sheets_.back();
 }
 
@@ -92,13 +96,12 @@ void PostProcessLayer::render(Camera& camera) {
     buffer_.clear();
     buffer_.name = "PostProcessing";
     ++frames_;
-    std::vector<PostProcessVolume*> volumes;
+    volumes_.clear();
     for (PostProcessVolume* v : engine().findAll<PostProcessVolume>())
-        if (v->enabled() && v->isGlobal && v->weight > 0.0f && v->profile) volumes.push_back(v);
-    std::stable_sort(volumes.begin(), volumes.end(),
-                     [](auto* a, auto* b) { return a->priority < b->priority; });
+        if (v->enabled() && v->isGlobal && v->weight > 0.0f && v->profile) volumes_.push_back(v);
+    stableSort(volumes_.begin(), volumes_.end(), [](auto* a, auto* b) { return a->priority < b->priority; });
     DepthTextureMode flags = DepthTextureMode::None;
-    for (PostProcessVolume* v : volumes) {
+    for (PostProcessVolume* v : volumes_) {
         // Settings belong to the profile; keep it while its renderers may point at them.
         if (std::find(keepAlive_.begin(), keepAlive_.end(), v->profile) == keepAlive_.end())
             keepAlive_.push_back(v->profile);
@@ -125,15 +128,25 @@ void Rendering::add(Camera& c) {
     cameras_.emplace_back(&c);
 }
 
+Camera* Rendering::mainCamera() const {
+    for (const Ref<Camera>& r : cameras_) {
+        Camera* c = r.get();
+        if (c && c->enabled() && !c->isDestroyPending() && c->object().activeInHierarchy() &&
+            c->object().compareTag("MainCamera"))
+            return c;
+    }
+    return nullptr;
+}
+
 void Rendering::afterLateFrameStep() {
     ++frames_;
     std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
-    std::vector<Camera*> cams;
+    drawing_.clear();
     for (auto& r : cameras_)
-        if (r->isActiveAndEnabled() && !r->isDestroyPending()) cams.push_back(r.get());
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<Ref<Camera>> refs(cams.begin(), cams.end());
-    for (Ref<Camera>& r : refs) {
+        if (r->isActiveAndEnabled() && !r->isDestroyPending()) drawing_.push_back(r.get());
+    stableSort(drawing_.begin(), drawing_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    drawingRefs_.assign(drawing_.begin(), drawing_.end());
+    for (Ref<Camera>& r : drawingRefs_) {
         Camera* c = r.get();
         if (!c || !c->isActiveAndEnabled()) continue;
         ++c->framesRendered_;

@@ -200,6 +200,7 @@ class PostProcessLayer : public Component {
     std::vector<Entry> entries_;
     std::vector<std::shared_ptr<PostProcessProfile>> keepAlive_;
     std::vector<const PostProcessEffectSettings*> warned_;
+    std::vector<PostProcessVolume*> volumes_;  // this frame's, reused
     CommandBuffer buffer_;
     PropertySheetFactory sheets_;
     int frames_ = 0;

@@ -18,10 +18,15 @@ class Rendering : public Subsystem {
     long framesRendered() const { return frames_; }
     // Cameras join when they wake.
     void add(Camera& c);
+    // The first camera to wake that is enabled, on an active object tagged "MainCamera" and not
+    // being destroyed; null when there is none.
+    Camera* mainCamera() const;
 
   private:
     long frames_ = 0;
     std::vector<Ref<Camera>> cameras_;
+    std::vector<Camera*> drawing_;  // reused by each frame's pass
+    std::vector<Ref<Camera>> drawingRefs_;
 };
 
 }  // namespace salvo

@@ -48,8 +48,9 @@ std::optional<RaycastHit> AutoFire::castRay() {
 }
 
 void AutoFire::frameStep() {
+    // One ray serves both jobs: nothing moves between them.
+    auto h = castRay();
     if (isautoFire) {
-        auto h = castRay();
         myRay.reset();
         if (h) {
             myRay = KeptRayHit::of(*h);
@@ -57,7 +58,7 @@ void AutoFire::frameStep() {
                 in->fireHold = livingEnemy(*h) || intactBarrel(*h);
         }
     }
-    if (auto h = castRay()) outline(*h);
+    if (h) outline(*h);
 }
 
 void AutoFire::outline(const RaycastHit& hit) {

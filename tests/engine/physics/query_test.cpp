@@ -99,6 +99,30 @@ TEST_F(Queries, RaysSeeMovedAndDisabledCollidersAtOnceAndSkipTheOneTheyStartIn) 
     EXPECT_EQ(hit->collider, ignored);
 }
 
+TEST_F(Queries, RaysSeeACollidersMoveThroughItsParentsAndNothingElseGoesStale) {
+    SceneObject* rig = nullptr;
+    BoxCollider* part = nullptr;
+    BoxCollider* still = nullptr;
+    loadScene([&](Engine& e) {
+        rig = &e.createObject("rig");
+        SceneObject& arm = e.createObject("arm", rig);
+        part = &testing::addBox(e, "hand", {0, 0, 0}, {1, 1, 1});
+        part->object().setParent(&arm, false);
+        still = &testing::addBox(e, "post", {5, 0, 0}, {1, 1, 1});
+    });
+    for (float z : {3.0f, 6.0f, 9.0f}) {
+        // The grandparent moves; the collider's own transform never changes.
+        rig->transform().setPosition({0, 0, z});
+        auto hit = world().raycast({0, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, part);
+        EXPECT_NEAR(hit->distance, z - 0.5f, 1e-3f);
+        hit = world().raycast({5, 0, -5}, {0, 0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, still);
+    }
+}
+
 TEST_F(Queries, BadInputFindsNothing) {
     buildLine();
     float nan = std::nanf("");

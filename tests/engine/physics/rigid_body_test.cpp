@@ -198,5 +198,39 @@ TEST_F(Bodies, ARagdollOfParentedBonesFallsTogetherOnceMadeDynamic) {
         << "each bone keeps its own simulated pose; the parent's move is not added to the child";
 }
 
+TEST_F(Bodies, ABodyAtRestSleepsAndWakesForForcesMovesAndTheLossOfItsSupport) {
+    RigidBody* body = nullptr;
+    BoxCollider* floor = nullptr;
+    loadScene([&](Engine& e) {
+        floor = &addBox(e, "floor", {0, -0.5f, 0}, {10, 1, 10});
+        body = &addBody(addBox(e, "crate", {0, 0.6f, 0}, {1, 1, 1}).object());
+    });
+    engine().runSeconds(4.0);
+    ASSERT_TRUE(body->isSleeping()) << "resting on the floor";
+    Vec3 rest = body->transform().position();
+    EXPECT_NEAR(rest.y, 0.5f, 0.05f);
+    uint64_t moved = body->transform().movedAt();
+    engine().runFrames(10);
+    EXPECT_EQ(body->transform().movedAt(), moved) << "a sleeping body does not write its pose";
+
+    body->addForce({0, 5, 0}, ForceMode::VelocityChange);
+    EXPECT_FALSE(body->isSleeping());
+    engine().step();
+    EXPECT_GT(body->transform().position().y, rest.y);
+    engine().runSeconds(5.0);
+    ASSERT_TRUE(body->isSleeping());
+
+    body->transform().setPosition({3, 2, 0});
+    engine().step();
+    EXPECT_FALSE(body->isSleeping()) << "moved from outside, it falls again";
+    engine().runSeconds(5.0);
+    ASSERT_TRUE(body->isSleeping());
+
+    engine().destroy(floor->object());
+    engine().runSeconds(0.5);
+    EXPECT_FALSE(body->isSleeping());
+    EXPECT_LT(body->transform().position().y, 0.0f) << "its support went, so it falls";
+}
+
 }  // namespace
 }  // namespace salvo

@@ -1,0 +1,511 @@
+// The game's own figures beside the floors of the same work on the bare libraries, in one run:
+// scripts/bench.sh turns them into one table.
+//
+//   BM_SceneLoad/N          loading environment scene N until its first frame
+//   BM_FightFrame           one bot-played frame of mission 45 in its fight (fixed window)
+//   BM_FloorBullet          a bare physics world with the same colliders, bodies, steps and queries
+//   BM_FloorCrowd           a bare crowd update with the same agents on the same mesh
+//   BM_FloorVirtualCalls    a bare loop of virtual calls over 1,000 objects
+//   BM_FrameDispatch        the engine's frame-step dispatch over 1,000 components
+//   BM_EnemyScaling/N       one frame with N live enemies
+//   BM_RayAfterMoves/N      one ray in a world of 1,000 colliders after N of them moved
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "alloc_count.hpp"
+#include "engine/log.hpp"
+#include "engine/navigation/navigation_agent.hpp"
+#include "engine/navigation/navigation_world.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/camera.hpp"
+#include "fight.hpp"
+#include "game/mission/game_manager.hpp"
+#include "game/progress/missions.hpp"
+
+using namespace salvo;
+using salvo::bench::allocationCount;
+using salvo::bench::Fight;
+
+namespace {
+
+constexpr int kFightMission = 45;
+constexpr double kFightWarmSeconds = 20.0;  // into the mission: enemies out, some already down
+constexpr int kFightFrames = 600;           // the window measured: 10 s of play
+
+// ---------------------------------------------------------------- what the fight's frames hold
+
+struct ShapeCopy {
+    Collider::Shape shape;
+    Vec3 size;  // box size; x radius and y height for spheres and capsules
+    std::vector<Vec3> verts;
+    std::vector<int> indices;
+    bool convex = false;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    Vec3 center;
+    bool trigger = false;
+    enum Kind { Static, Kinematic, Dynamic } kind = Static;
+    float mass = 1;
+};
+
+struct FightProfile {
+    std::vector<ShapeCopy> colliders;
+    std::vector<std::pair<size_t, size_t>> ignoredPairs;  // indices into colliders
+    double raysPerFrame = 0, sweepsPerFrame = 0, stepsPerFrame = 0, triggerTestsPerStep = 0;
+    double movedPerFrame = 0;  // colliders whose transform changed in a frame
+    std::vector<Vec3> agents;
+    Vec3 player;
+    std::filesystem::path bake;
+    int liveEnemies = 0, corpses = 0;
+};
+
+ShapeCopy copyOf(const Collider& c) {
+    ShapeCopy s;
+    s.shape = c.shape();
+    const Transform& t = c.transform();
+    s.position = t.position();
+    s.rotation = t.rotation();
+    s.scale = t.lossyScale();
+    s.center = c.center();
+    s.trigger = c.isTrigger();
+    switch (c.shape()) {
+        case Collider::Shape::Box:
+            s.size = static_cast<const BoxCollider&>(c).size();
+            break;
+        case Collider::Shape::Sphere:
+            s.size = {static_cast<const SphereCollider&>(c).radius(), 0, 0};
+            break;
+        case Collider::Shape::Capsule:
+            s.size = {static_cast<const CapsuleCollider&>(c).radius(),
+                      static_cast<const CapsuleCollider&>(c).height(), 0};
+            break;
+        case Collider::Shape::Mesh: {
+            auto& m = static_cast<const MeshCollider&>(c);
+            s.verts = m.vertices();
+            s.indices = m.indices();
+            s.convex = m.convex();
+            break;
+        }
+    }
+    if (RigidBody* b = c.attachedRigidBody()) {
+        s.kind = b->isKinematic() ? ShapeCopy::Kinematic : ShapeCopy::Dynamic;
+        s.mass = b->mass();
+    }
+    return s;
+}
+
+const FightProfile& fightProfile() {
+    static FightProfile p = [] {
+        FightProfile out;
+        Fight f(kFightMission);
+        f.play(kFightWarmSeconds);
+        auto& physics = f.engine->subsystem<PhysicsWorld>();
+        auto before = physics.queryCounts();
+        std::vector<Collider*> all = f.engine->findAll<Collider>();
+        long moved = 0;
+        for (int i = 0; i < kFightFrames; ++i) {
+            uint64_t stamp = Transform::changeCount();
+            f.frame();
+            for (Collider* c : f.engine->findAll<Collider>()) moved += c->transform().movedAt() > stamp;
+        }
+        auto after = physics.queryCounts();
+        double frames = kFightFrames;
+        out.raysPerFrame = static_cast<double>(after.rays - before.rays) / frames;
+        out.sweepsPerFrame = static_cast<double>(after.sweeps - before.sweeps) / frames;
+        out.stepsPerFrame = static_cast<double>(after.steps - before.steps) / frames;
+        out.triggerTestsPerStep = after.steps > before.steps
+                                      ? static_cast<double>(after.triggerTests - before.triggerTests) /
+                                            static_cast<double>(after.steps - before.steps)
+                                      : 0.0;
+        out.movedPerFrame = static_cast<double>(moved) / frames;
+        std::vector<Collider*> inWorld;
+        for (Collider* c : f.engine->findAll<Collider>())
+            if (c->inWorld()) {
+                inWorld.push_back(c);
+                out.colliders.push_back(copyOf(*c));
+            }
+        for (size_t i = 0; i < inWorld.size(); ++i)
+            for (size_t j = i + 1; j < inWorld.size(); ++j)
+                if (physics.isIgnoringCollision(*inWorld[i], *inWorld[j]))
+                    out.ignoredPairs.emplace_back(i, j);
+        for (NavigationAgent* a : f.engine->findAll<NavigationAgent>())
+            if (a->isActiveAndEnabled()) out.agents.push_back(a->transform().position());
+        if (Camera* cam = Camera::main()) out.player = cam->transform().position();
+        out.bake = f.engine->subsystem<NavigationWorld>().bakePath();
+        out.liveEnemies = f.liveEnemies();
+        out.corpses = f.corpses();
+        return out;
+    }();
+    return p;
+}
+
+// ---------------------------------------------------------------- the game's figures
+
+void BM_SceneLoad(benchmark::State& state) {
+    int index = static_cast<int>(state.range(0));
+    int mission = index - kDustScene + 1 + 3 * 14;  // one of the last missions, played in `index`
+    Fight f(mission, false);
+    bool stayed = true;
+    for (auto _ : state) {
+        f.engine->loadScene(index);
+        f.engine->step();
+        stayed = stayed && f.engine->activeSceneIndex() == index && GameManager::instance;
+    }
+    if (!stayed) state.SkipWithError("the mission did not load in its scene");
+    state.counters["from_bake"] = f.engine->subsystem<NavigationWorld>().meshFromBake();
+}
+BENCHMARK(BM_SceneLoad)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_FightFrame(benchmark::State& state) {
+    Fight f(kFightMission);
+    f.play(kFightWarmSeconds);
+    int live = 0;
+    uint64_t allocs = allocationCount();
+    for (auto _ : state) {
+        f.frame();
+        live += f.liveEnemies();  // a scan of the scene; small beside the frame
+    }
+    allocs = allocationCount() - allocs;
+    double frames = static_cast<double>(state.iterations());
+    state.counters["live_enemies"] = live / frames;
+    state.counters["corpses"] = f.corpses();
+    state.counters["colliders"] = static_cast<double>(f.engine->subsystem<PhysicsWorld>().colliderCount());
+    state.counters["components"] = static_cast<double>(f.engine->findAll<Component>(true).size());
+    state.counters["player_alive"] = f.playerAlive();
+    // Includes the liveEnemies() scan (its vector); see BM_FightFrameAllocations for the frame alone.
+    state.counters["allocs_per_frame_with_scan"] = static_cast<double>(allocs) / frames;
+}
+BENCHMARK(BM_FightFrame)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
+
+// The same window, counting only the frames' own allocations.
+void BM_FightFrameAllocations(benchmark::State& state) {
+    Fight f(kFightMission);
+    f.play(kFightWarmSeconds);
+    uint64_t allocs = allocationCount();
+    int quiet = 0;  // frames that allocated nothing
+    for (auto _ : state) {
+        uint64_t before = allocationCount();
+        f.frame();
+        quiet += allocationCount() == before;
+    }
+    double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocs) / frames;
+    // Spawns, new paths and deaths allocate; the frames between them should not.
+    state.counters["frames_allocating_nothing"] = quiet / frames;
+}
+BENCHMARK(BM_FightFrameAllocations)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- bare Bullet
+
+struct BareWorld {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btTriangleIndexVertexArray>> arrays;
+    std::vector<std::vector<float>> vertexData;
+    std::vector<std::vector<int>> indexData;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    std::vector<btCollisionObject*> moving, triggers;
+
+    ~BareWorld() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+};
+
+btVector3 bv(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+std::unique_ptr<BareWorld> bareWorld(const FightProfile& p) {
+    auto w = std::make_unique<BareWorld>();
+    w->world.setGravity({0, -9.81f, 0});
+    for (const ShapeCopy& c : p.colliders) {
+        Vec3 s{std::fabs(c.scale.x), std::fabs(c.scale.y), std::fabs(c.scale.z)};
+        std::unique_ptr<btCollisionShape> shape;
+        switch (c.shape) {
+            case Collider::Shape::Box:
+                shape = std::make_unique<btBoxShape>(bv(scale(c.size, s) * 0.5f));
+                break;
+            case Collider::Shape::Sphere:
+                shape = std::make_unique<btSphereShape>(c.size.x * std::max({s.x, s.y, s.z}));
+                break;
+            case Collider::Shape::Capsule: {
+                float r = c.size.x * std::max(s.x, s.z);
+                shape = std::make_unique<btCapsuleShape>(r, std::max(0.0f, c.size.y * s.y - 2 * r));
+                break;
+            }
+            case Collider::Shape::Mesh: {
+                if (c.convex || c.kind == ShapeCopy::Dynamic) {
+                    auto hull = std::make_unique<btConvexHullShape>();
+                    for (Vec3 v : c.verts) hull->addPoint(bv(scale(v, c.scale)), false);
+                    hull->recalcLocalAabb();
+                    shape = std::move(hull);
+                } else {
+                    auto& vd = w->vertexData.emplace_back();
+                    for (Vec3 v : c.verts)
+                        vd.insert(vd.end(), {v.x * c.scale.x, v.y * c.scale.y, v.z * c.scale.z});
+                    auto& id = w->indexData.emplace_back(c.indices);
+                    auto& arr = w->arrays.emplace_back(std::make_unique<btTriangleIndexVertexArray>(
+                        static_cast<int>(id.size() / 3), id.data(), 3 * static_cast<int>(sizeof(int)),
+                        static_cast<int>(vd.size() / 3), vd.data(), 3 * static_cast<int>(sizeof(float))));
+                    shape = std::make_unique<btBvhTriangleMeshShape>(arr.get(), true);
+                }
+                break;
+            }
+        }
+        btTransform xf(btQuaternion(c.rotation.x, c.rotation.y, c.rotation.z, c.rotation.w),
+                       bv(c.position + c.rotation * scale(c.center, c.scale)));
+        int flags = c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+        std::unique_ptr<btCollisionObject> obj;
+        if (c.kind == ShapeCopy::Static) {
+            obj = std::make_unique<btCollisionObject>();
+            obj->setCollisionShape(shape.get());
+            obj->setWorldTransform(xf);
+            obj->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+            w->world.addCollisionObject(obj.get(), btBroadphaseProxy::StaticFilter,
+                                        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        } else {
+            bool dynamic = c.kind == ShapeCopy::Dynamic;
+            btVector3 inertia(0, 0, 0);
+            if (dynamic) shape->calculateLocalInertia(c.mass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(dynamic ? c.mass : 0, nullptr, shape.get(),
+                                                          inertia);
+            info.m_startWorldTransform = xf;
+            auto rb = std::make_unique<btRigidBody>(info);
+            rb->setCollisionFlags(rb->getCollisionFlags() | flags |
+                                  (dynamic ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT));
+            if (!dynamic) rb->setActivationState(DISABLE_DEACTIVATION);
+            if (dynamic)
+                w->world.addRigidBody(rb.get());
+            else
+                w->world.addRigidBody(rb.get(), btBroadphaseProxy::StaticFilter,
+                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            obj = std::move(rb);
+        }
+        if (c.kind == ShapeCopy::Kinematic) w->moving.push_back(obj.get());
+        if (c.trigger) w->triggers.push_back(obj.get());
+        w->shapes.push_back(std::move(shape));
+        w->objects.push_back(std::move(obj));
+    }
+    for (auto [i, j] : p.ignoredPairs) {
+        w->objects[i]->setIgnoreCollisionCheck(w->objects[j].get(), true);
+        w->objects[j]->setIgnoreCollisionCheck(w->objects[i].get(), true);
+    }
+    // The colliders that move every frame are the enemies' kinematic parts: moving the last
+    // ones joined stands in for them.
+    size_t moved = std::min(w->moving.size(), static_cast<size_t>(std::lround(p.movedPerFrame)));
+    w->moving.erase(w->moving.begin(), w->moving.end() - static_cast<long>(moved));
+    for (int i = 0; i < 300; ++i) w->world.stepSimulation(0.02f, 0, 0.02f);  // let the corpses settle
+    return w;
+}
+
+struct NoOverlaps : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        return 0;
+    }
+};
+
+void BM_FloorBullet(benchmark::State& state) {
+    const FightProfile& p = fightProfile();
+    auto w = bareWorld(p);
+    btCapsuleShape capsule(0.35f, 1.1f);
+    double steps = 0, rays = 0, sweeps = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        float shift = (frame & 1) ? 0.01f : -0.01f;
+        for (btCollisionObject* o : w->moving) {
+            btTransform xf = o->getWorldTransform();
+            xf.getOrigin() += btVector3(shift, 0, 0);
+            o->setWorldTransform(xf);
+            w->world.updateSingleAabb(o);
+        }
+        for (steps += p.stepsPerFrame; steps >= 1; steps -= 1) {
+            w->world.stepSimulation(0.02f, 0, 0.02f);
+            for (size_t i = 0;
+                 i < static_cast<size_t>(std::lround(p.triggerTestsPerStep)) && i < w->triggers.size(); ++i) {
+                NoOverlaps cb;
+                w->world.contactTest(w->triggers[i], cb);
+            }
+        }
+        for (rays += p.raysPerFrame; rays >= 1; rays -= 1) {
+            float a = static_cast<float>(frame) * 0.37f + static_cast<float>(rays);
+            btVector3 from = bv(p.player);
+            btVector3 to = from + btVector3(std::cos(a), -0.05f, std::sin(a)) * 200.0f;
+            btCollisionWorld::ClosestRayResultCallback cb(from, to);
+            w->world.rayTest(from, to, cb);
+            benchmark::DoNotOptimize(cb.m_closestHitFraction);
+        }
+        for (sweeps += p.sweepsPerFrame; sweeps >= 1; sweeps -= 1) {
+            btVector3 from = bv(p.player);
+            btTransform a(btQuaternion::getIdentity(), from),
+                b(btQuaternion::getIdentity(), from + btVector3(0.1f, 0, 0));
+            btCollisionWorld::ClosestConvexResultCallback cb(a.getOrigin(), b.getOrigin());
+            w->world.convexSweepTest(&capsule, a, b, cb, 0);
+            benchmark::DoNotOptimize(cb.m_closestHitFraction);
+        }
+    }
+    int awake = 0;
+    for (auto& o : w->objects) awake += o->isActive() && !o->isStaticOrKinematicObject();
+    state.counters["colliders"] = static_cast<double>(p.colliders.size());
+    state.counters["awake_bodies"] = awake;
+    state.counters["ignored_pairs"] = static_cast<double>(p.ignoredPairs.size());
+    state.counters["rays_per_frame"] = p.raysPerFrame;
+    state.counters["sweeps_per_frame"] = p.sweepsPerFrame;
+    state.counters["moved_per_frame"] = p.movedPerFrame;
+    state.counters["trigger_tests_per_step"] = p.triggerTestsPerStep;
+}
+BENCHMARK(BM_FloorBullet)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- bare Detour crowd
+
+void BM_FloorCrowd(benchmark::State& state) {
+    const FightProfile& p = fightProfile();
+    std::ifstream in(p.bake, std::ios::binary);
+    std::vector<char> file((std::istreambuf_iterator<char>(in)), {});
+    constexpr size_t kHeader = 24;  // the bake file's own header before the mesh data
+    if (file.size() <= kHeader) {
+        state.SkipWithError("no bake file for the mission's scene");
+        return;
+    }
+    int size = static_cast<int>(file.size() - kHeader);
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(size), DT_ALLOC_PERM));
+    std::memcpy(data, file.data() + kHeader, static_cast<size_t>(size));
+    dtNavMesh* mesh = dtAllocNavMesh();
+    mesh->init(data, size, DT_TILE_FREE_DATA);
+    dtCrowd* crowd = dtAllocCrowd();
+    int agents = std::max<int>(1, static_cast<int>(p.agents.size()));
+    crowd->init(agents, 0.4f, mesh);
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    query->init(mesh, 2048);
+    dtQueryFilter filter;
+    float ext[3] = {2, 4, 2};
+    dtPolyRef targetRef = 0;
+    float target[3];
+    float pp[3] = {p.player.x, p.player.y, p.player.z};
+    query->findNearestPoly(pp, ext, &filter, &targetRef, target);
+    for (Vec3 a : p.agents) {
+        dtCrowdAgentParams ap{};
+        ap.radius = 0.4f;
+        ap.height = 1.8f;
+        ap.maxAcceleration = 8;
+        ap.maxSpeed = 3.5f;
+        ap.collisionQueryRange = 2.4f;
+        ap.pathOptimizationRange = 12;
+        ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS;
+        float pos[3] = {a.x, a.y, a.z};
+        int id = crowd->addAgent(pos, &ap);
+        if (id >= 0 && targetRef) crowd->requestMoveTarget(id, targetRef, target);
+    }
+    for (auto _ : state) crowd->update(1.0f / 60.0f, nullptr);
+    state.counters["agents"] = static_cast<double>(p.agents.size());
+    dtFreeNavMeshQuery(query);
+    dtFreeCrowd(crowd);
+    dtFreeNavMesh(mesh);
+}
+BENCHMARK(BM_FloorCrowd)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- dispatch
+
+struct Node {
+    virtual ~Node() = default;
+    virtual void tick() = 0;
+};
+struct Counter : Node {
+    int n = 0;
+    void tick() override { benchmark::DoNotOptimize(++n); }
+};
+
+void BM_FloorVirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (int i = 0; i < state.range(0); ++i) nodes.push_back(std::make_unique<Counter>());
+    for (auto _ : state)
+        for (auto& n : nodes) n->tick();
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FloorVirtualCalls)->Arg(1000);
+
+struct Ticker : Component {
+    int n = 0;
+    void frameStep() override { benchmark::DoNotOptimize(++n); }
+};
+
+// The engine's frame with 1,000 components that each override only the frame step.
+void BM_FrameDispatch(benchmark::State& state) {
+    setLogToStderr(false);
+    Engine e;
+    for (int i = 0; i < state.range(0); ++i) e.createObject("ticker").addComponent<Ticker>();
+    e.step();
+    for (auto _ : state) e.step();
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameDispatch)->Arg(1000);
+
+// ---------------------------------------------------------------- scaling
+
+void BM_EnemyScaling(benchmark::State& state) {
+    Fight f(kFightMission, false);
+    bench::spawnEnemies(f, static_cast<int>(state.range(0)));
+    f.play(1.0);  // they wake, find the mesh and start for the player
+    uint64_t allocs = allocationCount();
+    int live = 0;
+    for (auto _ : state) {
+        f.frame();
+        live = f.liveEnemies();
+    }
+    state.counters["live_enemies"] = live;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocationCount() - allocs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EnemyScaling)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(120)
+    ->Unit(benchmark::kMicrosecond);
+
+// One ray through a world of 1,000 box colliders after `N` of them moved.
+void BM_RayAfterMoves(benchmark::State& state) {
+    setLogToStderr(false);
+    Engine e;
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject& o = e.createObject("box");
+        o.transform().setPosition({static_cast<float>(i % 40) * 3, 0, static_cast<float>(i / 40) * 3 + 5});
+        o.addComponent<BoxCollider>()->setSize({1, 1, 1});
+        boxes.push_back(&o);
+    }
+    auto& physics = e.subsystem<PhysicsWorld>();
+    e.step();
+    int moved = static_cast<int>(state.range(0));
+    float shift = 0.01f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shift = -shift;
+        for (int i = 0; i < moved; ++i) boxes[static_cast<size_t>(i)]->transform().translate({shift, 0, 0});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(physics.raycast({1, 0, 0}, {0, 0, 1}, 200));
+    }
+}
+BENCHMARK(BM_RayAfterMoves)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
+
+}  // namespace
