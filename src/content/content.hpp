@@ -22,7 +22,7 @@ std::vector<int> scenesMissions(int buildIndex);
 // 1..45 for "Level1".."Level45" (no leading zeros); 0 otherwise.
 int missionNumber(std::string_view levelName);
 
-// The environment variable SALVO_CONTENT when set, else the source tree's content/ directory.
+// The game's content folder (Resources::contentRoot).
 std::filesystem::path contentRoot();
 
 // The file behind a path relative to the root; refuses absolute paths, "..", and links leading out of the

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "content/content.hpp"
+#include "engine/system/resources.hpp"
 
 namespace salvo::content {
 
@@ -41,9 +42,7 @@ int missionNumber(std::string_view levelName) {
 }
 
 fs::path contentRoot() {
-    const char* env = std::getenv("SALVO_CONTENT");
-    if (env && *env) return fs::path(env);
-    return fs::path(SALVO_CONTENT_DIR);
+    return Resources::contentRoot();
 }
 
 Loaded<fs::path> resolveContentPath(std::string_view relative, const fs::path& root) {

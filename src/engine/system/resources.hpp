@@ -1,7 +1,6 @@
 #pragma once
 // Settings assets loaded by resource path ("ScriptableObject/Ads_Settings" is the file
-// <root>/ScriptableObject/Ads_Settings.json). The root is the environment variable SALVO_CONTENT,
-// else the source tree's content/ folder. Nothing outside the root is ever read: empty and
+// <root>/ScriptableObject/Ads_Settings.json). Nothing outside the root is ever read: empty and
 // absolute paths, any ".." step, and links that lead out of the root are refused with a log line.
 #include <filesystem>
 #include <functional>
@@ -11,7 +10,12 @@
 
 namespace salvo::Resources {
 
+// The game's content folder: the environment variable SALVO_CONTENT when set, else
+// share/salvo/content next to the running binary (<prefix>/bin/salvo finds
+// <prefix>/share/salvo/content; the build directory mirrors that layout).
 std::filesystem::path contentRoot();
+// The same for a binary at `executable`.
+std::filesystem::path contentRootFor(const std::filesystem::path& executable);
 
 // The file behind a resource path under `root` (the path itself, or with ".json" or ".txt"
 // appended, in that order); nothing when it is refused or there is no such file.
