@@ -22,6 +22,8 @@ class PlayCommand {
   public:
     explicit PlayCommand(CLI::App& parent);
     CLI::App& app() { return *app_; }
+    // The run the parsed flags ask for.
+    runner::RunOptions options() const;
     int run();
 
   private:
@@ -36,8 +38,6 @@ class PrefsCommand {
   public:
     explicit PrefsCommand(CLI::App& parent);
     CLI::App& app() { return *app_; }
-    CLI::App& dumpApp() { return *dump_; }
-    CLI::App& setApp() { return *set_; }
     int run();
 
   private:

@@ -156,14 +156,19 @@ PlayCommand::PlayCommand(CLI::App& parent) {
     a.add_flag("--remote-fail", c.remoteFail, "every remote configuration fetch fails")->group(services);
 }
 
-int PlayCommand::run() {
-    runner::RunOptions& o = options_;
+runner::RunOptions PlayCommand::options() const {
+    runner::RunOptions o = options_;
     if (!skill_.empty()) {
         std::string err;
-        o.skill = *runner::Skill::parse(skill_, err);
+        o.skill = *runner::Skill::parse(skill_, err);  // checked while parsing
     }
     if (app_->count("--level") > 0) o.level = level_;
     o.storePath = store_.empty() ? defaultStorePath() : store_;
+    return o;
+}
+
+int PlayCommand::run() {
+    runner::RunOptions o = options();
     o.progressBar = isatty(fileno(stderr)) != 0;
     o.stopRequest = &stopSignal;
     installStopHandlers();

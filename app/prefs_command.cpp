@@ -70,10 +70,12 @@ int PrefsCommand::run() {
 // Reads only: a missing, damaged or foreign store is reported (by the store's log line) and left as
 // it is. Keys and values are escaped, so every stored key is exactly one line.
 int PrefsCommand::dump() {
-    SqlitePrefBackend store(store_.empty() ? defaultStorePath() : store_, SqliteStoreOptions{.readOnly = true});
+    SqlitePrefBackend store(store_.empty() ? defaultStorePath() : store_,
+                            SqliteStoreOptions{.readOnly = true});
     if (store.openStatus() != PrefOpenStatus::Ok) return runner::kExitFile;
     for (auto& [key, value] : store.load())
-        std::printf("%s=%s\n", escapePrefText(key, true).c_str(), escapePrefText(formatPrefValue(value)).c_str());
+        std::printf("%s=%s\n", escapePrefText(key, true).c_str(),
+                    escapePrefText(formatPrefValue(value)).c_str());
     return runner::kExitOk;
 }
 

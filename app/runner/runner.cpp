@@ -524,7 +524,8 @@ RunSummary runPlay(const RunOptions& options) {
                      "reached; %.1f s game time, %ld frames, %.1f s wall time, %.0f frames/s\n",
                      counted(static_cast<long>(s.missions.size()), "mission").c_str(), s.completed, s.failed,
                      s.skipped, coins.c_str(), counted(s.headshots, "headshot").c_str(), gunText.c_str(),
-                     std::min(s.passedLevels, kMissionCount), kMissionCount, s.gameTime, s.frames, s.wallSeconds, fps);
+                     std::min(s.passedLevels, kMissionCount), kMissionCount, s.gameTime, s.frames,
+                     s.wallSeconds, fps);
         if (s.passedLevels >= kAllPassed)
             std::fprintf(out, "campaign complete: all %d missions completed\n", kMissionCount);
     }
