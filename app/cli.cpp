@@ -1,17 +1,18 @@
 #include "cli.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/prefs.hpp"
 
 namespace salvo::cli {
 
 namespace {
 
 std::string limit(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
+    return formatFloat(static_cast<float>(v));
 }
 
 }  // namespace
@@ -41,9 +42,7 @@ CLI::Validator wholeNumber(long long lo, long long hi) {
         [lo, hi](std::string& v) -> std::string {
             long long n = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            bool whole = !v.empty() && p == v.data() + v.size() &&
-                         (ec == std::errc() || ec == std::errc::result_out_of_range);
-            if (!whole || ec != std::errc() || n < lo || n > hi)
+            if (v.empty() || p != v.data() + v.size() || ec != std::errc() || n < lo || n > hi)
                 return "needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
                        ", not '" + v + "'";
             return "";

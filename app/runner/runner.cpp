@@ -118,7 +118,7 @@ class Run {
     std::shared_ptr<const content::ContentSet> content_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlayBot> bot_;
-    std::unique_ptr<PrefBackend> store_;  // opened before the boot when the store file exists
+    std::unique_ptr<PrefBackend> store_;  // opened before the boot; the engine takes it
     std::FILE* events_ = nullptr;
     double startTime_ = 0;
     long startFrame_ = 0;
