@@ -1,64 +1,80 @@
 #include "cli.hpp"
 
-#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+
+#include "engine/prefs.hpp"
 
 namespace salvo::cli {
 
-bool Args::has(const std::string& flag) const {
-    return std::find(words.begin(), words.end(), flag) != words.end();
+namespace {
+
+std::string limit(double v) {
+    return formatFloat(static_cast<float>(v));
 }
 
-std::optional<std::string> Args::value(const std::string& flag) const {
-    for (size_t i = 0; i + 1 < words.size(); ++i)
-        if (words[i] == flag) return words[i + 1];
-    return std::nullopt;
-}
+}  // namespace
 
-std::vector<std::string> Args::positional(const std::vector<std::string>& valued) const {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w.rfind("--", 0) == 0) {
-            if (std::find(valued.begin(), valued.end(), w) != valued.end()) ++i;
-            continue;
-        }
-        out.push_back(w);
-    }
-    return out;
-}
-
-std::optional<std::string> Args::unknownFlag(const std::vector<std::string>& known) const {
-    for (const std::string& w : words)
-        if (w.rfind("--", 0) == 0 && std::find(known.begin(), known.end(), w) == known.end()) return w;
-    return std::nullopt;
-}
-
-int error(const std::string& message) {
+int usageError(const std::string& message) {
     std::fprintf(stderr, "salvo: %s\n", message.c_str());
-    return 2;
+    return runner::kExitUsage;
 }
 
-std::optional<int> parseInt(const std::string& s) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
+CLI::Validator needsValue() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            if (v.empty()) return "needs a value";
+            // A negative number is a value; "-q" or "--quiet" is the next option.
+            bool number = v.size() > 1 && v[0] == '-' &&
+                          (std::isdigit(static_cast<unsigned char>(v[1])) || v[1] == '.');
+            if (v.size() > 1 && v[0] == '-' && !number)
+                return "needs a value, and '" + v + "' is an option (write ./" + v +
+                       " for a file of that name)";
+            return "";
+        },
+        "");
 }
 
-std::optional<long long> parseInt64(const std::string& s) {
-    long long v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
+CLI::Validator wholeNumber(long long lo, long long hi) {
+    return CLI::Validator(
+        [lo, hi](std::string& v) -> std::string {
+            long long n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (v.empty() || p != v.data() + v.size() || ec != std::errc() || n < lo || n > hi)
+                return "needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                       ", not '" + v + "'";
+            return "";
+        },
+        "");
 }
 
-std::optional<float> parseFloat(const std::string& s) {
-    float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
+CLI::Validator unsignedNumber() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            unsigned long long n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (v.empty() || p != v.data() + v.size() || ec != std::errc())
+                return "needs a whole number from 0 to " + std::to_string(~0ull) + ", not '" + v + "'";
+            return "";
+        },
+        "");
+}
+
+CLI::Validator numberFrom(double lo, double hi, const std::string& unit) {
+    return CLI::Validator(
+        [lo, hi, unit](std::string& v) -> std::string {
+            double n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            bool ok = !v.empty() && p == v.data() + v.size() && ec == std::errc() && std::isfinite(n) &&
+                      n >= lo && n <= hi;
+            if (ok) return "";
+            std::string range =
+                std::isinf(hi) ? limit(lo) + " or more" : "from " + limit(lo) + " to " + limit(hi);
+            return "needs " + unit + " " + range + ", not '" + v + "'";
+        },
+        "");
 }
 
 }  // namespace salvo::cli

@@ -1,31 +1,54 @@
 #pragma once
-// Small command-line helpers shared by the salvo verbs.
-#include <optional>
+// The `salvo` command line: one parser (CLI11) for every verb. Each verb adds its subcommand to
+// the application and runs once the whole line has been parsed and checked.
+#include <CLI/CLI.hpp>
 #include <string>
-#include <vector>
+
+#include "runner/runner.hpp"
 
 namespace salvo::cli {
 
-struct Args {
-    std::vector<std::string> words;  // what follows the verb
+// Prints "salvo: <message>" to standard error and returns the usage status.
+int usageError(const std::string& message);
 
-    bool has(const std::string& flag) const;
-    // The value after `flag`; error() when it is missing.
-    std::optional<std::string> value(const std::string& flag) const;
-    // Words that are neither flags nor flag values. `valued` lists flags that take a value.
-    std::vector<std::string> positional(const std::vector<std::string>& valued) const;
-    // The first flag not in `known`, if any.
-    std::optional<std::string> unknownFlag(const std::vector<std::string>& known) const;
+// Value checks with plain messages; CLI11 puts the option's name in front of them.
+// Refuses a missing value: nothing, or the next option taken as the value ("--store --quiet").
+CLI::Validator needsValue();
+CLI::Validator wholeNumber(long long lo, long long hi);
+CLI::Validator unsignedNumber();
+CLI::Validator numberFrom(double lo, double hi, const std::string& unit);
+
+class PlayCommand {
+  public:
+    explicit PlayCommand(CLI::App& parent);
+    CLI::App& app() { return *app_; }
+    // The run the parsed flags ask for.
+    runner::RunOptions options() const;
+    int run();
+
+  private:
+    CLI::App* app_;
+    runner::RunOptions options_;
+    std::string store_;
+    std::string skill_;
+    int level_ = 0;
 };
 
-// Prints "salvo: <message>" to standard error and returns the usage-error exit code (2).
-int error(const std::string& message);
+class PrefsCommand {
+  public:
+    explicit PrefsCommand(CLI::App& parent);
+    CLI::App& app() { return *app_; }
+    int run();
 
-std::optional<int> parseInt(const std::string& s);
-std::optional<long long> parseInt64(const std::string& s);
-std::optional<float> parseFloat(const std::string& s);
-
-int prefsCommand(const Args& args);
-int playCommand(const Args& args);
+  private:
+    int dump();
+    int set();
+    CLI::App* app_;
+    CLI::App* dump_;
+    CLI::App* set_;
+    std::string store_;
+    std::string key_, value_;
+    bool asInt_ = false, asFloat_ = false, asString_ = false;
+};
 
 }  // namespace salvo::cli

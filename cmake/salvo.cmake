@@ -1,12 +1,16 @@
 # Shared build helpers. Each area of the tree owns a small CMakeLists.txt that calls these.
 
-# Warnings are errors on our own code only; third-party headers come in as system headers.
+# Warnings on our own code only (errors with SALVO_WERROR); third-party headers come in as system
+# headers.
 function(salvo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(SALVO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC 12 at -O3 reports overlapping copies inside the standard library's string concatenation
-  # that cannot happen (a known false positive of that compiler); the release preset builds at -O3.
+  # that cannot happen (a false -Wrestrict, fixed in GCC 13).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
 endfunction()
 

@@ -1,21 +1,14 @@
 #!/usr/bin/env bash
-# Sets everything up, then builds and runs every test: the default build, the ASan+UBSan build
-# and the ThreadSanitizer build of the tests that cross threads.
+# Sets everything up, then builds and runs every test in four builds: the default one, the fully
+# optimised release one, AddressSanitizer+UndefinedBehaviorSanitizer, and ThreadSanitizer (every
+# test here, so every one that starts the service thread, plays through the runner or uses the
+# store runs under it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-for preset in default asan; do
+for preset in default release asan tsan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
-# ThreadSanitizer: only the test binaries whose tests cross threads (listed one per line).
-if [ -s scripts/tsan-targets.txt ]; then
-  cmake --preset tsan >/dev/null
-  while read -r target; do
-    [ -n "$target" ] || continue
-    cmake --build --preset tsan -j "$jobs" --target "$target"
-    ctest --preset tsan -j "$jobs" -L "^${target}\$" --no-tests=error
-  done < scripts/tsan-targets.txt
-fi

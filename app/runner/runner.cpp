@@ -1,8 +1,12 @@
 #include "runner/runner.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <fstream>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -17,6 +21,8 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
 #include "game/services/service_hub.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
+#include "kits/shooter/weapon_inventory.hpp"
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
 #include "scenes/start_scenes.hpp"
@@ -26,6 +32,7 @@ namespace salvo::runner {
 
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 
@@ -57,16 +64,46 @@ bool shown(const ObjectRef& o) {
     return s && s->activeInHierarchy();
 }
 
+// True when both paths name one file: by identity when both exist, else by their absolute,
+// normalised form (a file that is still to be created under either name).
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
+    fs::path ca = fs::weakly_canonical(a, ec);
+    if (ec) return false;
+    fs::path cb = fs::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+const char* signalName(int sig) {
+    if (sig == SIGINT) return "SIGINT";
+    if (sig == SIGTERM) return "SIGTERM";
+    return "a signal";
+}
+
 class Run {
   public:
     explicit Run(const RunOptions& o) : o_(o) {}
     RunSummary go();
 
+    ~Run() {
+        if (events_) std::fclose(events_);
+    }
+
   private:
-    // The jobs of a run, in order: read the content and open the events file, boot the game on its
-    // store, pick the first mission, play frames until the target or a stop, and sum up.
-    std::shared_ptr<const content::ContentSet> readContentAndOpenEvents();
-    bool bootEngine(const std::shared_ptr<const content::ContentSet>& content);
+    void line(const Json& j);
+    void eventsFailed(int error);
+    void closeEvents();
+    void fail(int status, std::string message) {
+        if (!sum_.error.empty()) return;
+        sum_.error = std::move(message);
+        sum_.status = status;
+    }
+    // The jobs of a run, in order: check everything that can be refused before the game boots
+    // (false when the run is refused), boot the game on its store, pick the first mission, play
+    // frames until the target or a stop, and sum up.
+    bool checkBeforeBoot();
+    void bootEngine();
     bool chooseFirstMission();
     void playUntilDone();
     bool playFrame();
@@ -74,13 +111,11 @@ class Run {
     // off its missions, a campaign that takes too long), or empty.
     std::string stopReason();
     void summarise();
-
-    void line(const Json& j) {
-        if (events_.is_open()) events_ << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    }
+    bool stopRequested() const { return o_.stopRequest && o_.stopRequest->load() != 0; }
     double gameTime() const { return rounded(engine_->time().time() - startTime_); }
     long frame() const { return engine_->time().frameCount() - startFrame_; }
-    void onScene(int index, const std::string& name);
+    void onSceneLoading(int index, const std::string& name);
+    void onSceneLoaded(int index, const std::string& name);
     void watchMission();
     void finish(std::string result);
     void printMission(const MissionResult& r);
@@ -90,9 +125,11 @@ class Run {
 
     const RunOptions& o_;
     RunSummary sum_;
+    std::shared_ptr<const content::ContentSet> content_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlayBot> bot_;
-    std::ofstream events_;
+    std::unique_ptr<PrefBackend> store_;  // opened before the boot; the engine takes it
+    std::FILE* events_ = nullptr;
     double startTime_ = 0;
     long startFrame_ = 0;
     Clock::time_point wallStart_;
@@ -110,15 +147,43 @@ class Run {
     int failStreak_ = 0;
 };
 
-void Run::onScene(int index, const std::string& name) {
-    line(Json{{"type", "scene"}, {"index", index}, {"name", name}, {"time", gameTime()}, {"frame", frame()}});
-    if (bot_) bot_->sceneLoaded();
+void Run::line(const Json& j) {
+    if (!events_) return;
+    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    text += '\n';
+    if (std::fwrite(text.data(), 1, text.size(), events_) != text.size()) eventsFailed(errno);
+}
+
+void Run::eventsFailed(int error) {
+    fail(kExitFile, "cannot write the events file '" + o_.eventsPath + "': " + std::strerror(error));
+    std::fclose(events_);
+    events_ = nullptr;
+}
+
+void Run::closeEvents() {
+    if (!events_) return;
+    errno = 0;
+    bool ok = std::fflush(events_) == 0;
+    int error = errno;
+    ok = std::fclose(events_) == 0 && ok;
+    if (!ok && error == 0) error = errno;
+    events_ = nullptr;
+    if (!ok) fail(kExitFile, "cannot write the events file '" + o_.eventsPath + "': " + std::strerror(error));
+}
+
+// The scene's line comes before anything its objects log while they wake.
+void Run::onSceneLoading(int index, const std::string& name) {
     // A failed mission left through a watched video counts as skipped.
     if (inMission_ && ended_ && skipPressed_) finish("skipped");
     inMission_ = false;
+    line(Json{{"type", "scene"}, {"index", index}, {"name", name}, {"time", gameTime()}, {"frame", frame()}});
+}
+
+void Run::onSceneLoaded(int index, const std::string& name) {
+    if (bot_) bot_->sceneLoaded();
     if (!isEnvironmentScene(index)) return;
     if (std::string fault = missionSceneFault(*engine_); !fault.empty()) {
-        sum_.error = fault;  // a mission nobody can finish: stop the run as failed
+        fail(kExitRunFailed, fault);  // a mission nobody can finish: stop the run as failed
         return;
     }
     inMission_ = true;
@@ -135,10 +200,14 @@ void Run::watchMission() {
     if (!inMission_ || ended_) return;
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
+    if (current_.gun.empty())
+        if (WeaponInventory* inv = gm->playerWaeapons.get(); inv && inv->started())
+            if (WeaponBehaviour* w = inv->current()) current_.gun = w->object().name();
     bool passed = shown(gm->levelComplete);
     if (!passed && !shown(gm->levelFailed)) return;
     ended_ = true;
     current_.result = passed ? "passed" : "failed";
+    current_.target = gm->tempTotalEnemies;
     current_.kills = textInt(passed ? gm->completeTotalKill : gm->failTotalKill);
     current_.headshots = textInt(passed ? gm->completeHeadShots : gm->failHeadShots);
     current_.coins = textInt(passed ? gm->completeTotalCoins : gm->failTotalCoins);
@@ -167,11 +236,15 @@ void Run::finish(std::string result) {
               {"scene", r.scene},
               {"result", r.result},
               {"kills", r.kills},
+              {"target", r.target},
               {"headshots", r.headshots},
               {"coins", r.coins},
               {"health", r.health},
               {"time", r.time},
-              {"frames", r.frames}});
+              {"frames", r.frames},
+              {"gun", r.gun}});
+    // Each finished mission reaches the file whole, whatever ends the process later.
+    if (events_ && std::fflush(events_) != 0) eventsFailed(errno);
     printMission(r);
     inMission_ = false;
 }
@@ -181,9 +254,10 @@ void Run::printMission(const MissionResult& r) {
     clearProgress();
     std::fprintf(
         o_.out,
-        "mission %2d  %-6s  %-7s  kills %3d  headshots %3d  coins %5d  health %3d  %7.1f s  %6ld frames\n",
-        r.mission, r.scene.c_str(), r.result.c_str(), r.kills, r.headshots, r.coins, r.health, r.time,
-        r.frames);
+        "mission %2d  %-6s  %-7s  kills %2d of %2d  headshots %3d  coins %5d  health %3d  %7.1f s  %6ld "
+        "frames\n",
+        r.mission, r.scene.c_str(), r.result.c_str(), r.kills, r.target, r.headshots, r.coins, r.health,
+        r.time, r.frames);
     std::fflush(o_.out);
 }
 
@@ -222,44 +296,115 @@ bool Run::targetReached() const {
     return static_cast<int>(sum_.missions.size()) >= o_.missions;
 }
 
+bool Run::checkBeforeBoot() {
+    auto loaded = content::loadContentSet();
+    if (!loaded.ok()) {
+        fail(kExitFile, "cannot read the game content: " + loaded.error().text());
+        return false;
+    }
+    content_ = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
+
+    const std::string& store = o_.storePath;
+    const std::string& analytics = o_.services.analyticsFile;
+    if (!store.empty()) {
+        if (!o_.eventsPath.empty() && sameFile(o_.eventsPath, store)) {
+            fail(kExitFile, "the events file '" + o_.eventsPath +
+                                "' is the preference store; writing it would destroy the progress");
+            return false;
+        }
+        if (!analytics.empty() && sameFile(analytics, store)) {
+            fail(kExitFile, "the analytics file '" + analytics +
+                                "' is the preference store; writing it would destroy the progress");
+            return false;
+        }
+    }
+
+    if (o_.level) {
+        // "PassedLevels" as the boot will read it: first-run values for a store that has not had
+        // them, else the stored value made sound. The file is only read: a refused run leaves it,
+        // or its absence, as it was.
+        int reached = 1;
+        std::error_code ec;
+        if (!store.empty() && fs::exists(store, ec)) {
+            SqlitePrefBackend stored(store, SqliteStoreConfig{.readOnly = true});
+            auto values = std::make_unique<MemoryPrefBackend>();
+            values->stored = stored.load();
+            PrefStore peek(std::move(values));
+            if (peek.getInt(pref_keys::FirstTime) != 0) reached = progress::passedLevels(peek);
+        }
+        int n = *o_.level;
+        if (!isMission(n)) {
+            fail(kExitUsage, "there is no mission " + std::to_string(n) + " (missions are 1 to " +
+                                 std::to_string(kMissionCount) + ")");
+            return false;
+        }
+        if (n > reached) {
+            fail(kExitRefused, "mission " + std::to_string(n) + " is not reached yet (missions 1 to " +
+                                   std::to_string(std::min(reached, kMissionCount)) + " are)");
+            return false;
+        }
+    }
+
+    // The stand-in appends to the analytics file; this creates it when missing, as the run would.
+    if (!analytics.empty()) {
+        std::FILE* f = std::fopen(analytics.c_str(), "a");
+        if (!f) {
+            fail(kExitFile, "cannot write the analytics file '" + analytics + "': " + std::strerror(errno));
+            return false;
+        }
+        std::fclose(f);
+    }
+    // Opened without emptying it until the store has been taken.
+    bool eventsExisted = false;
+    if (!o_.eventsPath.empty()) {
+        std::error_code ec;
+        eventsExisted = fs::exists(o_.eventsPath, ec);
+        events_ = std::fopen(o_.eventsPath.c_str(), "a");
+        if (!events_) {
+            fail(kExitFile, "cannot write the events file '" + o_.eventsPath + "': " + std::strerror(errno));
+            return false;
+        }
+    }
+    // Last, as it creates the store: a game that could never save must not be played as if it could.
+    if (!store.empty()) {
+        auto backend = std::make_unique<SqlitePrefBackend>(store);
+        if (heldElsewhere(backend->openStatus())) {
+            fail(kExitNotSaved, "the store '" + store + "' cannot be used: " + backend->problem());
+            if (events_) {
+                std::fclose(events_);
+                events_ = nullptr;
+                if (!eventsExisted) fs::remove(o_.eventsPath);
+            }
+            return false;
+        }
+        store_ = std::move(backend);
+    }
+    if (events_ && !(events_ = std::freopen(nullptr, "w", events_))) {
+        fail(kExitFile, "cannot write the events file '" + o_.eventsPath + "': " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 RunSummary Run::go() {
     wallStart_ = Clock::now();
-    auto content = readContentAndOpenEvents();
-    if (!content || !bootEngine(content)) return sum_;
+    if (!checkBeforeBoot()) return sum_;
+    if (!o_.quiet)
+        std::fprintf(
+            o_.out, "salvo play: seed %llu, store %s, skill %.2f\n", static_cast<unsigned long long>(o_.seed),
+            o_.storePath.empty() ? "in memory" : o_.storePath.c_str(), static_cast<double>(o_.skill.level));
+    bootEngine();
     if (chooseFirstMission()) playUntilDone();
+    if (stopRequested()) sum_.stoppedBy = o_.stopRequest->load();
     summarise();
     return sum_;
 }
 
-std::shared_ptr<const content::ContentSet> Run::readContentAndOpenEvents() {
-    auto loaded = content::loadContentSet();
-    if (!loaded.ok()) {
-        sum_.error = "cannot read the game content: " + loaded.error().text();
-        return nullptr;
-    }
-    if (!o_.eventsPath.empty()) {
-        events_.open(o_.eventsPath, std::ios::trunc);
-        if (!events_) {
-            sum_.error = "cannot write the events file '" + o_.eventsPath + "'";
-            return nullptr;
-        }
-    }
-    return std::make_shared<const content::ContentSet>(std::move(loaded.value()));
-}
-
-bool Run::bootEngine(const std::shared_ptr<const content::ContentSet>& content) {
+void Run::bootEngine() {
     EngineConfig cfg;
     cfg.seed = o_.seed;
     cfg.frameTime = o_.frameTime;
-    if (!o_.storePath.empty()) {
-        auto store = std::make_unique<SqlitePrefBackend>(o_.storePath);
-        // A game that could never save must not be played as if it could.
-        if (heldElsewhere(store->openStatus())) {
-            sum_.error = "the store '" + o_.storePath + "' cannot be used: " + store->problem();
-            return false;
-        }
-        cfg.prefs = std::move(store);
-    }
+    cfg.prefs = std::move(store_);
     engine_ = std::make_unique<Engine>(std::move(cfg));
     Engine& e = *engine_;
     e.subsystem<SystemInfo>().configure(o_.device);
@@ -269,8 +414,9 @@ bool Run::bootEngine(const std::shared_ptr<const content::ContentSet>& content) 
             line(Json{
                 {"type", "event"}, {"name", std::string(name)}, {"time", gameTime()}, {"frame", frame()}});
         });
-    e.sceneLoaded.add([this](int index, const std::string& name) { onScene(index, name); });
-    addMissionScenes(e, content);
+    e.sceneLoading.add([this](int index, const std::string& name) { onSceneLoading(index, name); });
+    e.sceneLoaded.add([this](int index, const std::string& name) { onSceneLoaded(index, name); });
+    addMissionScenes(e, content_);
     addStartScenes(e);
     bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed);
     bot_->attach();
@@ -278,43 +424,43 @@ bool Run::bootEngine(const std::shared_ptr<const content::ContentSet>& content) 
     startTime_ = e.time().time();
     startFrame_ = e.time().frameCount();
     e.loadScene(kSplashScene);
-    while (e.time().time() - startTime_ < kBootSeconds) e.step();
-    return true;
+    while (e.time().time() - startTime_ < kBootSeconds && !stopRequested()) e.step();
 }
 
 bool Run::chooseFirstMission() {
     Engine& e = *engine_;
     PrefStore& p = e.prefs();
     bool play = o_.campaign ? true : o_.missions > 0;
-    if (play && o_.level) {
+    // Checked before the boot already; the stored values as the boot left them have the last word.
+    if (o_.level) {
         int n = *o_.level;
         int passed = progress::passedLevels(p);
-        if (!isMission(n))
-            sum_.error = "there is no mission " + std::to_string(n) + " (missions are 1 to " +
-                         std::to_string(kMissionCount) + ")";
-        else if (n > passed)
-            sum_.error = "mission " + std::to_string(n) + " is not reached yet (missions 1 to " +
-                         std::to_string(std::min(passed, kMissionCount)) + " are)";
+        if (n > passed)
+            fail(kExitRefused, "mission " + std::to_string(n) + " is not reached yet (missions 1 to " +
+                                   std::to_string(std::min(passed, kMissionCount)) + " are)");
         else
             bot_->setMenuLevel(n);
     }
     // Otherwise the splash goes on to the menu, where the bot picks the mission.
     if (play && sum_.error.empty() && o_.campaign && progress::passedLevels(p) >= kAllPassed)
         play = false;  // nothing left to complete
-    return play && sum_.error.empty();
+    // A run refused here has played nothing: like one refused before the boot, it has no summary.
+    sum_.started = sum_.error.empty();
+    return play && sum_.started;
 }
 
 void Run::playUntilDone() {
-    while (!targetReached()) {
+    while (!targetReached() && !stopRequested()) {
         if (!playFrame()) break;
         if (std::string why = stopReason(); !why.empty()) {
-            sum_.error = why;
+            fail(kExitRunFailed, why);
             break;
         }
     }
 }
 
-// False when the frame itself reported an error.
+// False when the frame itself reported an error (a mission scene nobody can finish, an events
+// file that cannot be written).
 bool Run::playFrame() {
     Engine& e = *engine_;
     if (o_.realtime) {
@@ -334,7 +480,7 @@ bool Run::playFrame() {
     else if (press == ResultPress::Skip)
         skipPressed_ = true;
     progress(press != ResultPress::None);
-    return true;
+    return sum_.error.empty();
 }
 
 std::string Run::stopReason() {
@@ -365,33 +511,57 @@ std::string Run::stopReason() {
 void Run::summarise() {
     Engine& e = *engine_;
     PrefStore& p = e.prefs();
-    clearProgress();
-    p.commit();
-    sum_.gameTime = rounded(e.time().time() - startTime_);
-    sum_.frames = e.time().frameCount() - startFrame_;
-    sum_.totalCoins = p.getInt(pref_keys::TotalCoins);
-    sum_.passedLevels = progress::passedLevels(p);
-    sum_.currentLevel = progress::currentLevel(p);
-    sum_.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart_).count();
-    events_.close();
 }
 
 }  // namespace
+
+int RunSummary::exitCode() const {
+    if (!started) return error.empty() ? kExitOk : status;
+    if (!saved) return kExitNotSaved;
+    if (!error.empty()) return status;
+    if (stoppedBy != 0) return kExitSignalBase + stoppedBy;
+    return kExitOk;
+}
+
+std::string counted(long n, const char* noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
 
 RunSummary runPlay(const RunOptions& options) {
     Run run(options);
     RunSummary s = run.go();
     std::FILE* out = options.out;
-    double fps = s.wallSeconds > 0 ? static_cast<double>(s.frames) / s.wallSeconds : 0.0;
-    std::fprintf(
-        out,
-        "played %zu missions: %d completed, %d failed, %d skipped; %d coins earned (%d in store), %d "
-        "headshots; mission %d of %d reached; %.1f s game time, %ld frames, %.1f s wall time, %.0f "
-        "frames/s\n",
-        s.missions.size(), s.completed, s.failed, s.skipped, s.coins, s.totalCoins, s.headshots,
-        std::min(s.passedLevels, kMissionCount), kMissionCount, s.gameTime, s.frames, s.wallSeconds, fps);
-    if (!s.error.empty()) std::fprintf(options.err, "salvo: play: %s\n", s.error.c_str());
+    if (s.started) {
+        double fps = s.wallSeconds > 0 ? static_cast<double>(s.frames) / s.wallSeconds : 0.0;
+        std::vector<std::string> guns;
+        for (const MissionResult& m : s.missions)
+            if (!m.gun.empty() && std::find(guns.begin(), guns.end(), m.gun) == guns.end())
+                guns.push_back(m.gun);
+        std::string gunText;
+        for (const std::string& g : guns) gunText += (gunText.empty() ? "" : ", ") + g;
+        if (!gunText.empty()) gunText = (guns.size() == 1 ? "; gun " : "; guns ") + gunText;
+        std::string coins = counted(s.coins, "coin") + " earned (" +
+                            (s.saved ? std::to_string(s.totalCoins) + " in store" : "not saved") + ")";
+        std::fprintf(out,
+                     "played %s: %d completed, %d failed, %d skipped; %s, %s%s; mission %d of %d "
+                     "reached; %.1f s game time, %ld frames, %.1f s wall time, %.0f frames/s\n",
+                     counted(static_cast<long>(s.missions.size()), "mission").c_str(), s.completed, s.failed,
+                     s.skipped, coins.c_str(), counted(s.headshots, "headshot").c_str(), gunText.c_str(),
+                     std::min(s.passedLevels, kMissionCount), kMissionCount, s.gameTime, s.frames,
+                     s.wallSeconds, fps);
+        if (s.passedLevels >= kAllPassed)
+            std::fprintf(out, "campaign complete: all %d missions completed\n", kMissionCount);
+    }
     std::fflush(out);
+    if (!s.error.empty()) std::fprintf(options.err, "salvo: play: %s\n", s.error.c_str());
+    if (s.started && s.stoppedBy != 0)
+        std::fprintf(options.err, "salvo: play: stopped by %s after %s%s\n", signalName(s.stoppedBy),
+                     counted(s.frames, "frame").c_str(), s.saved ? "; the progress so far is saved" : "");
+    if (s.started && !s.saved)
+        std::fprintf(options.err,
+                     "salvo: play: nothing was saved: the preference store '%s' could not be written\n",
+                     options.storePath.c_str());
+    std::fflush(options.err);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // `salvo play`: boots the game on the stored progress and lets the bot play missions to the end,
 // writing one line per mission, a summary, and (optionally) the run's JSON-lines event file.
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/system/system_info.hpp"
+#include "runner/exit_status.hpp"
 #include "runner/skill.hpp"
 #include "services/standin_config.hpp"
 
@@ -31,6 +33,9 @@ struct RunOptions {
     int campaignMissionLimit = 1000;
     SystemInfoConfig device;
     StandInConfig services;
+    // When it holds a signal's number the run stops at the end of the current frame, as if its
+    // missions were done (the command's SIGINT and SIGTERM handlers set it).
+    const std::atomic<int>* stopRequest = nullptr;
     std::FILE* out = stdout;
     std::FILE* err = stderr;
 };
@@ -39,7 +44,9 @@ struct MissionResult {
     int mission = 0;
     std::string scene;
     std::string result;  // "passed", "failed", "skipped"
+    std::string gun;     // the gun carried into the mission
     int kills = 0;
+    int target = 0;  // kills the mission needs
     int headshots = 0;
     int coins = 0;
     int health = 0;
@@ -58,10 +65,19 @@ struct RunSummary {
     int totalCoins = 0;    // "TotalCoins" at the end
     int passedLevels = 0;  // "PassedLevels" at the end
     int currentLevel = 0;
-    std::string error;  // empty when the run went as asked
-    int exitCode() const { return error.empty() ? 0 : 1; }
+    std::string error;     // why the run did not go as asked; empty when it did
+    int status = kExitOk;  // the kind of `error`: kExitRunFailed, kExitRefused or kExitFile
+    bool started = false;  // the game was played: there is a summary to print
+    int stoppedBy = 0;     // the signal that stopped the run early, 0 for none
+    bool saved = true;     // false: the preference store could not be written
+    int exitCode() const;
 };
 
+// Checks what can be checked (content, files, the level asked for) before the game boots: a
+// refused run boots nothing, creates no store and prints no summary, only the error.
 RunSummary runPlay(const RunOptions& options);
+
+// "1 mission", "2 missions".
+std::string counted(long n, const char* noun);
 
 }  // namespace salvo::runner

@@ -32,7 +32,7 @@ std::optional<Skill> Skill::parse(const std::string& text, std::string& error) {
     char* end = nullptr;
     float v = std::strtof(text.c_str(), &end);
     if (text.empty() || end == nullptr || *end != '\0' || !(v >= 0.0f && v <= 1.0f)) {
-        error = "--skill needs low, default, high or a number from 0 to 1, not '" + text + "'";
+        error = "needs low, default, high or a number from 0 to 1, not '" + text + "'";
         return std::nullopt;
     }
     return at(v);

@@ -18,7 +18,8 @@ struct Skill {
 
     // The skill at a level in 0..1.
     static Skill at(float level);
-    // "low", "default", "high" or a number in 0..1. Nothing (and `error` set) for anything else.
+    // "low", "default", "high" or a number in 0..1. Nothing for anything else, and `error` says
+    // what it needs ("needs ...").
     static std::optional<Skill> parse(const std::string& text, std::string& error);
 };
 

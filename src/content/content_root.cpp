@@ -1,4 +1,5 @@
 #include "content/content.hpp"
+#include "engine/system/resources.hpp"
 
 namespace salvo::content {
 

@@ -7,9 +7,26 @@ namespace fs = std::filesystem;
 
 namespace salvo {
 
-fs::path contentRoot() {
+fs::path contentRootFor(const fs::path& executable) {
     if (const char* env = std::getenv("SALVO_CONTENT"); env && *env) return fs::path(env);
-    return fs::path(SALVO_SOURCE_DIR) / "content";
+    const fs::path relative(SALVO_CONTENT_SUBDIR);
+    fs::path dir = executable.parent_path();
+    fs::path first = dir.parent_path() / relative;  // the installed layout: <prefix>/bin/salvo
+    // Installed binaries sit one level below the prefix, build-tree binaries (tests, benchmarks)
+    // up to three below the build directory, which mirrors the layout.
+    for (int up = 0; up < 4 && !dir.empty(); ++up) {
+        std::error_code ec;
+        if (fs::is_directory(dir / relative, ec)) return dir / relative;
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+    }
+    return first;
+}
+
+fs::path contentRoot() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return contentRootFor(ec ? fs::path() : exe);
 }
 
 ContentPath checkContentPath(std::string_view relative, const fs::path& root) {

@@ -1,6 +1,7 @@
 #pragma once
 // Where content lives and the one check every read of it goes through. The root is the environment
-// variable SALVO_CONTENT when set, else the source tree's content/ folder. Nothing outside the root
+// variable SALVO_CONTENT when set, else share/salvo/content next to the running binary
+// (<prefix>/bin/salvo finds <prefix>/share/salvo/content; the build directory mirrors that layout). Nothing outside the root
 // is ever read: empty and absolute paths, any ".." step, and links that lead out of the root are
 // refused.
 #include <filesystem>
@@ -10,6 +11,8 @@
 namespace salvo {
 
 std::filesystem::path contentRoot();
+// The same for a binary at `executable`.
+std::filesystem::path contentRootFor(const std::filesystem::path& executable);
 
 struct ContentPath {
     enum class Outcome { Found, Refused, Missing };

@@ -352,6 +352,7 @@ void Engine::performSceneLoad(int buildIndex) {
     time_.timeSinceLevelLoad_ = 0;
     // A scene starts at normal speed: a slow motion or pause of the scene left never carries over.
     time_.timeScale = 1.0f;
+    sceneLoading.raise(activeIndex_, activeName_);
     auto build = entry->build;  // the builder may touch the table
     loadingScene_ = true;
     {

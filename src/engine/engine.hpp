@@ -122,6 +122,9 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
     void quit() { quitRequested_ = true; }
 
+    // Raised when a scene starts to load, once the previous scene is gone and before the new
+    // one's objects are built (and wake): build index and name.
+    Notification<int, const std::string&> sceneLoading;
     // Raised after a scene has been built and has woken: build index and name.
     Notification<int, const std::string&> sceneLoaded;
 

@@ -1,11 +1,9 @@
 #pragma once
-// How the local service stand-ins behave. The `salvo` command passes its service flags through
-// applyServiceFlags; tests set the fields directly.
+// How the local service stand-ins behave: set by the `salvo play` service flags, and by tests.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace salvo {
 
@@ -39,14 +37,5 @@ struct StandInConfig {
     double remoteLatency = 0.2;
     bool remoteFail = false;  // every fetch fails
 };
-
-// Every flag applyServiceFlags understands, for usage texts.
-extern const char* const kServiceFlagsUsage;
-
-// Applies the service flags found in `words` ("--flag value" or "--flag=value") and returns the
-// words it did not use, in order. On a bad value returns nothing and sets `error`.
-std::optional<std::vector<std::string>> applyServiceFlags(StandInConfig& config,
-                                                          const std::vector<std::string>& words,
-                                                          std::string& error);
 
 }  // namespace salvo

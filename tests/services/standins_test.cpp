@@ -102,46 +102,6 @@ TEST(LocalRemoteConfig, AnUnreadableServerFileIsReportedThroughTheConfiguredLog)
     EXPECT_NE(lines[0].find("missing.json' cannot be read"), std::string::npos) << lines[0];
 }
 
-TEST(ServiceFlags, ApplyToTheConfigAndLeaveOtherWords) {
-    StandInConfig c;
-    std::string error;
-    auto rest =
-        applyServiceFlags(c,
-                          {"--seed", "4", "--ads-fill=0.5", "--ads-latency", "1.5", "--rewarded-end=closed",
-                           "--ads-double-callbacks", "--ads-show-seconds", "3", "--analytics-status", "2",
-                           "--analytics-file=ev.jsonl", "--remote-config", "server.json", "--remote-fail"},
-                          error);
-    ASSERT_TRUE(rest) << error;
-    EXPECT_EQ(*rest, (std::vector<std::string>{"--seed", "4"}));
-    EXPECT_DOUBLE_EQ(c.adsFill, 0.5);
-    EXPECT_DOUBLE_EQ(c.adsLatency, 1.5);
-    EXPECT_EQ(c.rewardedEnd, RewardedEnd::Closed);
-    EXPECT_TRUE(c.adsDoubleCallbacks);
-    EXPECT_DOUBLE_EQ(c.adsShowSeconds, 3.0);
-    EXPECT_EQ(c.analyticsStatus, 2);
-    EXPECT_EQ(c.analyticsFile, "ev.jsonl");
-    EXPECT_EQ(c.remoteConfigFile, "server.json");
-    EXPECT_TRUE(c.remoteFail);
-}
-
-TEST(ServiceFlags, BadValuesAreRefusedWithAReason) {
-    struct Case {
-        std::vector<std::string> words;
-        const char* reason;
-    };
-    for (const Case& k : {Case{{"--ads-fill", "2"}, "--ads-fill needs a share from 0 to 1"},
-                          Case{{"--ads-latency=-1"}, "--ads-latency needs a number of seconds"},
-                          Case{{"--rewarded-end", "skipped"}, "--rewarded-end needs 'watched' or 'closed'"},
-                          Case{{"--analytics-status", "x"}, "--analytics-status needs a whole number"},
-                          Case{{"--ads-show-seconds"}, "--ads-show-seconds needs a value"},
-                          Case{{"--remote-fail=1"}, "--remote-fail takes no value"}}) {
-        StandInConfig c;
-        std::string error;
-        EXPECT_FALSE(applyServiceFlags(c, k.words, error));
-        EXPECT_NE(error.find(k.reason), std::string::npos) << error;
-    }
-}
-
 class ContentFiles : public testing::EngineTest {};
 
 TEST_F(ContentFiles, SettingsPathsThatLeaveTheRootAreRefused) {

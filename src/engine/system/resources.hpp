@@ -13,6 +13,7 @@
 namespace salvo::Resources {
 
 using salvo::contentRoot;
+using salvo::contentRootFor;
 
 // The file behind a resource path under `root` (the path itself, or with ".json" or ".txt"
 // appended, in that order); nothing when it is refused or there is no such file.

@@ -1,9 +1,7 @@
 #pragma once
 // What the device reports about itself. Headless there is no device: the values come from the
-// configuration (and the `salvo` flags), with desktop defaults.
+// configuration (set by the `salvo play` device flags), with desktop defaults.
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/subsystem.hpp"
 
@@ -31,17 +29,6 @@ class SystemInfo : public Subsystem {
     const SystemInfoConfig& config() const { return config_; }
     void configure(SystemInfoConfig c) { config_ = std::move(c); }
 
-    // Flags of the runner that set these values.
-    static constexpr const char* kFlags[] = {"--shader-level", "--device-model", "--memory-mb"};
-    // Sets one value from its flag and text; returns an error message ("" when it took).
-    static std::string setFromFlag(std::string_view flag, std::string_view value, SystemInfoConfig& config);
-    // Reads one "--flag=value" argument into `config`: --shader-level=N, --device-model=NAME, --memory-mb=N.
-    // Returns false for an argument that is none of these; a bad value is logged and ignored
-    // (the flag still counts as read).
-    static bool applyFlag(std::string_view arg, SystemInfoConfig& config);
-    // Applies every flag it knows and returns the arguments it did not.
-    static std::vector<std::string> applyFlags(const std::vector<std::string>& args,
-                                               SystemInfoConfig& config);
 
   private:
     SystemInfoConfig config_;

@@ -162,8 +162,9 @@ TEST_F(RunnerTest, RefusesAMissionNotReachedAndBootsOnlyWithZeroMissions) {
     o.level = 9;
     RunSummary s = runPlay(o);
     EXPECT_EQ(s.error, "mission 9 is not reached yet (missions 1 to 1 are)");
+    EXPECT_EQ(s.exitCode(), kExitRefused);
     EXPECT_TRUE(s.missions.empty());
-    EXPECT_EQ(storedInt(o.storePath, pref_keys::CurrentLevel), 1) << "the refused level is not written";
+    EXPECT_FALSE(fs::exists(o.storePath)) << "a refused run creates no store";
 
     RunOptions boot = options("boot");
     boot.missions = 0;
@@ -202,7 +203,7 @@ TEST(SkillParse, NamesAndNumbers) {
             EXPECT_FLOAT_EQ(s->level, level) << text;
         }
     }
-    EXPECT_NE(err.find("--skill needs"), std::string::npos);
+    EXPECT_NE(err.find("needs low, default, high"), std::string::npos);
     EXPECT_GT(Skill::at(0.1f).reactionTime, Skill::at(0.9f).reactionTime);
     EXPECT_GT(Skill::at(0.1f).aimError, Skill::at(0.9f).aimError);
 }

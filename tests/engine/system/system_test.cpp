@@ -17,21 +17,15 @@ namespace {
 
 using System = testing::EngineTest;
 
-TEST_F(System, InformationHasDesktopDefaultsAndTakesFlags) {
+TEST_F(System, InformationHasDesktopDefaultsAndTakesItsConfiguration) {
     SystemInfo& info = engine().subsystem<SystemInfo>();
     EXPECT_EQ(info.graphicsShaderLevel(), 50);
     EXPECT_EQ(info.deviceModel(), "Desktop");
     EXPECT_EQ(info.systemMemorySize(), 16384);
-    SystemInfoConfig c;
-    auto rest = SystemInfo::applyFlags({"--shader-level=40", "--device-model=HUAWEI MRD-LX1F",
-                                        "--memory-mb=1999", "--seed=3", "--memory-mb=lots"},
-                                       c);
-    EXPECT_EQ(rest, std::vector<std::string>{"--seed=3"});
-    info.configure(c);
+    info.configure({.graphicsShaderLevel = 40, .deviceModel = "HUAWEI MRD-LX1F", .systemMemorySize = 1999});
     EXPECT_EQ(SystemInfo::current().graphicsShaderLevel(), 40);
     EXPECT_EQ(info.deviceModel(), "HUAWEI MRD-LX1F");
-    EXPECT_EQ(info.systemMemorySize(), 1999);  // the bad second value is ignored
-    EXPECT_TRUE(log_->contains("--memory-mb wants a whole number"));
+    EXPECT_EQ(info.systemMemorySize(), 1999);
 }
 
 TEST_F(System, OpenURLRecordsAndLogsSafeAddressesOnly) {
