@@ -14,6 +14,7 @@
 #include "game/player/smooth_mouse_look.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "kits/ai/enemy_template.hpp"
+#include "testing/test_guns.hpp"
 #include "testing/test_enemy_kind.hpp"
 
 namespace salvo::aimtest {
@@ -33,7 +34,7 @@ void AimScene::build(const std::function<void(Engine&)>& extra) {
         box->setSize({80, 1, 80});
         box->navigationStatic = true;
 
-        MissionPlayer player = buildMissionPlayer(e);
+        MissionPlayer player = buildMissionPlayer(e, testing::testGuns());
         rig = player.rig;
         input = player.input;
         look = player.look;

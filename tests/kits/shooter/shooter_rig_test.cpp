@@ -22,6 +22,7 @@
 #include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
+#include "testing/test_guns.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo {
@@ -110,7 +111,7 @@ class ShooterRig : public testing::EngineTest {
             headTarget->head = true;
             mission = e.createObject("Mission").addComponent<TestMission>();
             input = e.createObject("Input").addComponent<TestInput>();
-            rig = buildPlayerRig(e);
+            rig = buildPlayerRig(e, testing::testGuns());
             rig.player->transform().setPosition({0, 0.05f, 0});
         });
         engine().step();
