@@ -271,7 +271,7 @@ bool Run::bootEngine(const std::shared_ptr<const content::ContentSet>& content) 
         });
     e.sceneLoaded.add([this](int index, const std::string& name) { onScene(index, name); });
     addMissionScenes(e, content);
-    addStartScenes(e);
+    addStartScenes(e, std::shared_ptr<const content::GunCatalogue>(content, &content->guns));
     bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed);
     bot_->attach();
 

@@ -2,6 +2,7 @@
 // the menu load.
 #include <functional>
 
+#include "testing/gun_catalogue.hpp"
 #include "engine/system/application.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/progress/missions.hpp"
@@ -22,7 +23,7 @@ class SplashTest : public testing::EngineTest {
   protected:
     void SetUp() override {
         engine().subsystem<ServiceHub>();
-        addStartScenes(engine());
+        addStartScenes(engine(), testing::gunCatalogue());
         // The menu itself is not under test: an empty scene in its place shows when it loads.
         engine().scenes().add(kMenuScene, std::string(kMenuSceneName), [](Engine&) {});
     }

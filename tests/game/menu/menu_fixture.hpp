@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "testing/gun_catalogue.hpp"
 #include "engine/system/pointer.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/menu/menu_manager.hpp"
@@ -22,7 +23,7 @@ class MenuTest : public EngineTest {
   protected:
     void SetUp() override {
         engine().subsystem<ServiceHub>();
-        addStartScenes(engine());
+        addStartScenes(engine(), testing::gunCatalogue());
         engine().loadScene(0);
         engine().runSeconds(0.5);
     }

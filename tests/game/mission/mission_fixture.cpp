@@ -1,3 +1,4 @@
+#include "testing/gun_catalogue.hpp"
 #include "mission_fixture.hpp"
 
 #include "game/progress/pref_keys.hpp"
@@ -16,7 +17,7 @@ void MissionTest::SetUp() {
     engine().subsystem<ServiceHub>();
     addMissionScenes(engine(), content_);
     // The services come up in the splash; the missions are then loaded directly.
-    addStartScenes(engine());
+    addStartScenes(engine(), testing::gunCatalogue());
     engine().loadScene(kSplashScene);
     engine().runSeconds(0.5);
 }
