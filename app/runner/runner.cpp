@@ -17,6 +17,7 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
 #include "game/services/service_hub.hpp"
+#include "kits/shooter/weapon_inventory.hpp"
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
 #include "scenes/start_scenes.hpp"
@@ -133,6 +134,8 @@ void Run::onScene(int index, const std::string& name) {
 
 void Run::watchMission() {
     if (!inMission_ || ended_) return;
+    // The gun in hand, until the player's rig goes with the failed screen.
+    if (WeaponInventory* w = engine_->findFirst<WeaponInventory>()) current_.gun = w->currentWeapon;
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     bool passed = shown(gm->levelComplete);
@@ -169,6 +172,7 @@ void Run::finish(std::string result) {
               {"kills", r.kills},
               {"headshots", r.headshots},
               {"coins", r.coins},
+              {"gun", r.gun},
               {"health", r.health},
               {"time", r.time},
               {"frames", r.frames}});
@@ -272,7 +276,8 @@ bool Run::bootEngine(const std::shared_ptr<const content::ContentSet>& content) 
     e.sceneLoaded.add([this](int index, const std::string& name) { onScene(index, name); });
     addMissionScenes(e, content);
     addStartScenes(e, std::shared_ptr<const content::GunCatalogue>(content, &content->guns));
-    bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed);
+    bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed,
+                                     std::shared_ptr<const content::GunCatalogue>(content, &content->guns));
     bot_->attach();
 
     startTime_ = e.time().time();

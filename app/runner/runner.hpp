@@ -42,6 +42,7 @@ struct MissionResult {
     int kills = 0;
     int headshots = 0;
     int coins = 0;
+    int gun = -1;  // item index of the gun it was played with
     int health = 0;
     double time = 0;  // game seconds of the mission
     long frames = 0;

@@ -1,4 +1,3 @@
-#include "testing/gun_catalogue.hpp"
 #include "mission_fixture.hpp"
 
 #include "game/progress/pref_keys.hpp"
@@ -17,7 +16,7 @@ void MissionTest::SetUp() {
     engine().subsystem<ServiceHub>();
     addMissionScenes(engine(), content_);
     // The services come up in the splash; the missions are then loaded directly.
-    addStartScenes(engine(), testing::gunCatalogue());
+    addStartScenes(engine(), std::shared_ptr<const content::GunCatalogue>(content_, &content_->guns));
     engine().loadScene(kSplashScene);
     engine().runSeconds(0.5);
 }
