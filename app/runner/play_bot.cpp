@@ -8,8 +8,8 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/render/renderers.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/scalar.hpp"
 #include "engine/transform.hpp"
 #include "engine/ui/widgets.hpp"
@@ -107,7 +107,8 @@ Button* shownButton(const ObjectRef& screen, std::string_view name) {
 
 }  // namespace
 
-PlayBot::PlayBot(Engine& engine, Skill skill, uint64_t seed, std::shared_ptr<const content::GunCatalogue> guns)
+PlayBot::PlayBot(Engine& engine, Skill skill, uint64_t seed,
+                 std::shared_ptr<const content::GunCatalogue> guns)
     : engine_(engine), skill_(skill), guns_(std::move(guns)), random_(seed ^ 0x5a17b07ull) {}
 
 bool PlayBot::owns(int gun) const {

@@ -13,7 +13,8 @@ using detail::formatNumber;
 using detail::Node;
 
 float GunRecord::power() const {
-    return (damage / kDamageScale + fireRate / kFireRateScale + accuracy / kAccuracyScale + range / kRangeScale) /
+    return (damage / kDamageScale + fireRate / kFireRateScale + accuracy / kAccuracyScale +
+            range / kRangeScale) /
            4.0f;
 }
 
@@ -53,7 +54,8 @@ GunRecord readGun(const Node& n) {
     GunRecord g;
     g.gunName = n.field("gunName").text();
     g.item_Price = n.field("item_Price").integer();
-    if (g.item_Price < 0) n.field("item_Price").fail("must not be below 0, not " + std::to_string(g.item_Price));
+    if (g.item_Price < 0)
+        n.field("item_Price").fail("must not be below 0, not " + std::to_string(g.item_Price));
     if (g.item_Price > kMaxPrice)
         n.field("item_Price").fail("must not be above " + std::to_string(kMaxPrice) + " coins");
     g.tier = n.field("tier").integer(0, kGunCount);
@@ -105,20 +107,23 @@ void checkCatalogue(const GunCatalogue& c) {
                 fail(i, "gunName", "is already the name of " + gunOwner(j, &c.guns[j]));
         if (i < static_cast<size_t>(kStartingGuns)) {
             if (g.tier != 0) fail(i, "tier", "must be 0: guns 0 and 1 are owned from the first run");
-            if (g.item_Price != 0) fail(i, "item_Price", "must be 0: guns 0 and 1 are owned from the first run");
+            if (g.item_Price != 0)
+                fail(i, "item_Price", "must be 0: guns 0 and 1 are owned from the first run");
             continue;
         }
         if (g.tier < 1 || g.tier > kGunCount - kStartingGuns)
             fail(i, "tier",
-                 "must be between 1 and " + std::to_string(kGunCount - kStartingGuns) + " for a gun for sale, not " +
-                     std::to_string(g.tier));
+                 "must be between 1 and " + std::to_string(kGunCount - kStartingGuns) +
+                     " for a gun for sale, not " + std::to_string(g.tier));
         for (size_t j = kStartingGuns; j < i; ++j)
             if (c.guns[j].tier == g.tier)
-                fail(i, "tier", "is already the tier of " + gunOwner(j, &c.guns[j]) + "; each tier has one gun");
+                fail(i, "tier",
+                     "is already the tier of " + gunOwner(j, &c.guns[j]) + "; each tier has one gun");
         int expected = c.priceCurve.price(g.tier);
         if (g.item_Price != expected)
             fail(i, "item_Price",
-                 "is off the price curve: tier " + std::to_string(g.tier) + " costs " + std::to_string(expected));
+                 "is off the price curve: tier " + std::to_string(g.tier) + " costs " +
+                     std::to_string(expected));
     }
     for (size_t i = 0; i < c.guns.size(); ++i)
         for (size_t j = 0; j < c.guns.size(); ++j) {

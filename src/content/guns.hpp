@@ -21,7 +21,7 @@ inline constexpr float kRangeScale = 110.0f;  // metres
 inline constexpr int kStartingGuns = 2;
 
 struct GunZoom {
-    float fieldOfView = 40;  // degrees, while zoomed
+    float fieldOfView = 40;    // degrees, while zoomed
     float sensitivity = 0.5f;  // look sensitivity factor while zoomed
 };
 

@@ -262,10 +262,12 @@ Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesy
     return parseContentText(text.value(), relative, records);
 }
 
-Loaded<ParsedFile> parseContentText(std::string_view text, std::string_view fileName, std::string_view records) {
+Loaded<ParsedFile> parseContentText(std::string_view text, std::string_view fileName,
+                                    std::string_view records) {
     std::string file(fileName);
     if (text.size() > kMaxFileBytes)
-        return LoadError{file, "", "", "is too large for a content file (" + std::to_string(text.size()) + " bytes)"};
+        return LoadError{file, "", "",
+                         "is too large for a content file (" + std::to_string(text.size()) + " bytes)"};
     DuplicateKeys duplicates;
     try {
         auto json = nlohmann::json::parse(text, std::ref(duplicates));

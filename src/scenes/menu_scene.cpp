@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/engine.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/tween/tween_component.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/menu/menu_manager.hpp"
 #include "game/menu/gun_rotator.hpp"
+#include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
 #include "game/menu/purchase_able_item.hpp"
 #include "game/menu/setting_panel.hpp"
@@ -132,8 +132,8 @@ void buildGunStore(MenuBuilder& b, SceneObject& canvas, SceneObject& gunScreen, 
         m.purchaseable_Items.emplace_back(model.getComponent<PurchaseAbleItem>());
         m.gun_Specs.push_back({g.gunName, g.damage, g.fireRate, g.accuracy, g.range});
 
-        SceneObject& button = b.widget("GunButton" + std::to_string(n), &content,
-                                       {static_cast<float>(n) * 160.0f, 0});
+        SceneObject& button =
+            b.widget("GunButton" + std::to_string(n), &content, {static_cast<float>(n) * 160.0f, 0});
         button.addComponent<Image>();
         SceneObject& lock = b.widget("Lock", &button);
         lock.addComponent<Image>();
@@ -149,7 +149,8 @@ void buildGunStore(MenuBuilder& b, SceneObject& canvas, SceneObject& gunScreen, 
     const char* bars[] = {"DamageBar", "FireRateBar", "AccuracyBar", "RangeBar"};
     Ref<Image>* fields[] = {&m.damageBar, &m.fireRateBar, &m.accuracyBar, &m.rangeBar};
     for (int i = 0; i < 4; ++i) {
-        auto* bar = b.widget(bars[i], &leftPanel, {0, -60.0f * static_cast<float>(i + 1)}).addComponent<Image>();
+        auto* bar =
+            b.widget(bars[i], &leftPanel, {0, -60.0f * static_cast<float>(i + 1)}).addComponent<Image>();
         bar->type = Image::Type::Filled;
         *fields[i] = bar;
     }
@@ -261,7 +262,8 @@ void buildMenuScene(Engine& e, const content::GunCatalogue& guns) {
     });
     SceneObject& gunBottom = b.widget("GunBottomBar", &canvas, {0, -200});
     ui->gunSelectionBottomBar = gunBottom.getComponent<RectTransform>();
-    m->gunSelectionNextButton = &b.button("GunNextButton", &gunBottom, "OnClickGunSelectionNextButton")->object();
+    m->gunSelectionNextButton =
+        &b.button("GunNextButton", &gunBottom, "OnClickGunSelectionNextButton")->object();
     ui->gunSelectionLeftPanel = b.rect("GunLeftPanel", &canvas, {-300, 0});
     SceneObject& models = e.createObject("GunModels");
     models.setActive(false);

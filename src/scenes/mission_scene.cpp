@@ -31,8 +31,8 @@
 #include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
-#include "scenes/gun_tuning.hpp"
 #include "scenes/cut_scene_timeline.hpp"
+#include "scenes/gun_tuning.hpp"
 #include "scenes/mission_hud.hpp"
 #include "scenes/train.hpp"
 

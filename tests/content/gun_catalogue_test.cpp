@@ -29,9 +29,9 @@ TEST(GunCatalogue, TheRealCatalogueKeepsTheStoreOrderAndItsCurve) {
     const GunCatalogue& c = loaded.value();
     ASSERT_EQ(c.guns.size(), 21u);
     // The item index space the missions and the pickups use.
-    const char* order[] = {"Pistol", "M4",  "AK47",   "MP5",  "UMP",      "SCAR", "G36",
-                           "FAMAS",  "AUG", "M16",    "P90",  "Vector",   "M249", "RPK",
-                           "Dragunov", "M14", "HK416", "Tavor", "MK17", "Barrett", "Minigun"};
+    const char* order[] = {"Pistol",   "M4",  "AK47",  "MP5",   "UMP",    "SCAR",    "G36",
+                           "FAMAS",    "AUG", "M16",   "P90",   "Vector", "M249",    "RPK",
+                           "Dragunov", "M14", "HK416", "Tavor", "MK17",   "Barrett", "Minigun"};
     for (size_t i = 0; i < 21; ++i) EXPECT_EQ(c.guns[i].gunName, order[i]) << i;
     EXPECT_EQ(c.guns[0].item_Price, 0);
     EXPECT_EQ(c.guns[1].item_Price, 0);
@@ -66,34 +66,36 @@ TEST(GunCatalogue, EachFaultNamesTheFileTheGunAndTheField) {
     auto gun = [](json& d, int i) -> json& { return d["guns"][i]; };
     const std::vector<Broken> cases = {
         {"a missing gun", [](json& d) { d["guns"].erase(20); }, "", "guns", "gun 20 is missing"},
-        {"a gun too many", [&](json& d) { d["guns"].push_back(gun(d, 3)); }, "", "guns", "the store holds 21"},
+        {"a gun too many", [&](json& d) { d["guns"].push_back(gun(d, 3)); }, "", "guns",
+         "the store holds 21"},
         {"a price below 0", [&](json& d) { gun(d, 4)["item_Price"] = -10; }, "gun 4 'UMP'", "item_Price",
          "must not be below 0"},
-        {"a price off the curve", [&](json& d) { gun(d, 4)["item_Price"] = 1000; }, "gun 4 'UMP'", "item_Price",
-         "is off the price curve"},
-        {"a starting gun for sale", [&](json& d) { gun(d, 1)["item_Price"] = 500; }, "gun 1 'M4'", "item_Price",
-         "must be 0"},
+        {"a price off the curve", [&](json& d) { gun(d, 4)["item_Price"] = 1000; }, "gun 4 'UMP'",
+         "item_Price", "is off the price curve"},
+        {"a starting gun for sale", [&](json& d) { gun(d, 1)["item_Price"] = 500; }, "gun 1 'M4'",
+         "item_Price", "must be 0"},
         {"damage off its bar", [&](json& d) { gun(d, 19)["damage"] = 54; }, "gun 19 'Barrett'", "damage",
          "at most 53"},
         {"fire rate off its bar", [&](json& d) { gun(d, 20)["fireRate"] = 1200; }, "gun 20 'Minigun'",
          "fireRate", "at most 1000"},
         {"accuracy off its bar", [&](json& d) { gun(d, 2)["accuracy"] = 0; }, "gun 2 'AK47'", "accuracy",
          "must be above 0"},
-        {"range off its bar", [&](json& d) { gun(d, 2)["range"] = 111; }, "gun 2 'AK47'", "range", "at most 110"},
-        {"a weaker gun in a higher tier", [&](json& d) { gun(d, 18)["accuracy"] = 20; }, "gun 18 'MK17'", "tier",
-         "more powerful"},
+        {"range off its bar", [&](json& d) { gun(d, 2)["range"] = 111; }, "gun 2 'AK47'", "range",
+         "at most 110"},
+        {"a weaker gun in a higher tier", [&](json& d) { gun(d, 18)["accuracy"] = 20; }, "gun 18 'MK17'",
+         "tier", "more powerful"},
         {"a damage bar against the hits", [&](json& d) { gun(d, 19)["damage"] = 20; }, "gun 19 'Barrett'",
          "damage", "hits for less"},
         {"two guns of one tier",
          [&](json& d) {
              gun(d, 3)["tier"] = gun(d, 4)["tier"];
              gun(d, 3)["item_Price"] = gun(d, 4)["item_Price"];
-         }, "gun 4 'UMP'", "tier",
-         "already the tier"},
+         },
+         "gun 4 'UMP'", "tier", "already the tier"},
         {"a name twice", [&](json& d) { gun(d, 5)["gunName"] = "M4"; }, "gun 5 'M4'", "gunName",
          "already the name of gun 1"},
-        {"no magazine", [&](json& d) { gun(d, 7)["weapon"]["magazine"] = 0; }, "gun 7 'FAMAS'", "weapon.magazine",
-         "between 1 and"},
+        {"no magazine", [&](json& d) { gun(d, 7)["weapon"]["magazine"] = 0; }, "gun 7 'FAMAS'",
+         "weapon.magazine", "between 1 and"},
         {"a zoom wider than the view", [&](json& d) { gun(d, 7)["weapon"]["zoom"]["fieldOfView"] = 70; },
          "gun 7 'FAMAS'", "weapon.zoom.fieldOfView", "between 5 and 59"},
         {"an unknown field", [&](json& d) { gun(d, 7)["colour"] = "red"; }, "gun 7 'FAMAS'", "colour",

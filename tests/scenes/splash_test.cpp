@@ -2,17 +2,17 @@
 // the menu load.
 #include <functional>
 
-#include "testing/gun_catalogue.hpp"
 #include "engine/system/application.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/progress/missions.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/service_hub.hpp"
 #include "game/services/splash_manager.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_ads.hpp"
-#include "game/services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/gun_catalogue.hpp"
 
 namespace salvo {
 namespace {

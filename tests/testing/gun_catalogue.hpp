@@ -12,7 +12,8 @@ inline std::shared_ptr<const content::GunCatalogue> gunCatalogue() {
     static const std::shared_ptr<const content::GunCatalogue> guns = [] {
         auto loaded = content::loadGunCatalogue("guns.json", content::contentRoot());
         if (!loaded) ADD_FAILURE() << loaded.error().text();
-        return std::make_shared<const content::GunCatalogue>(loaded ? loaded.value() : content::GunCatalogue{});
+        return std::make_shared<const content::GunCatalogue>(loaded ? loaded.value()
+                                                                    : content::GunCatalogue{});
     }();
     return guns;
 }

@@ -10,8 +10,8 @@
 #include "engine/ui/widgets.hpp"
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
-#include "scenes/start_scenes.hpp"
 #include "game/services/service_hub.hpp"
+#include "scenes/start_scenes.hpp"
 
 namespace salvo {
 namespace {

@@ -91,8 +91,9 @@ void MenuManager::ActivateLastSelectedGun() {
     index = engine().prefs().getInt(pref_keys::LastSelectedGun, 1);
     if (index < 0 || index >= n) {
         int fallback = n > 1 ? 1 : 0;
-        logWarning("gun store: the stored \"LastSelectedGun\" " + std::to_string(index) + " is not one of the " +
-                   std::to_string(n) + " guns; showing gun " + std::to_string(fallback));
+        logWarning("gun store: the stored \"LastSelectedGun\" " + std::to_string(index) +
+                   " is not one of the " + std::to_string(n) + " guns; showing gun " +
+                   std::to_string(fallback));
         index = fallback;
     }
     if (index == 0) {
@@ -144,7 +145,8 @@ void MenuManager::WeaponButtonsScaleHandler(int i) {
         if (!b) continue;
         if (j == i) {
             tweens.anchorPos(*b, {b->anchoredPosition.x, 30.0f}, 0.1f).setEase(Ease::InElastic);
-            if (frame) tweens.anchorPos(*frame, {frame->anchoredPosition.x, 30.0f}, 0.1f).setEase(Ease::InElastic);
+            if (frame)
+                tweens.anchorPos(*frame, {frame->anchoredPosition.x, 30.0f}, 0.1f).setEase(Ease::InElastic);
         } else {
             tweens.anchorPos(*b, {b->anchoredPosition.x, 0.0f}, 0.1f).setEase(Ease::Flash);
         }

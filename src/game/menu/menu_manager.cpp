@@ -102,7 +102,8 @@ void MenuManager::OnClickGunSelectionNextButton() {
     // The next button shows only for an owned gun: the mission never starts with a locked one.
     if (gunCount() > 0) {
         if (!gunOwned(shopCounter)) {
-            logWarning("gun store: gun " + std::to_string(shopCounter) + " is not owned; it cannot be carried");
+            logWarning("gun store: gun " + std::to_string(shopCounter) +
+                       " is not owned; it cannot be carried");
             return;
         }
         engine().prefs().setInt(pref_keys::SelectedGun, shopCounter);

@@ -20,7 +20,7 @@ struct GunSpec {
     float reloadTime;
     float zoomSensitivity;  // look sensitivity factor while zoomed
     bool canZoom;
-    float zoomFov = 40.0f;        // field of view while zoomed
+    float zoomFov = 40.0f;       // field of view while zoomed
     float spreadDegrees = 0.0f;  // half-angle of the cone the shots leave in
 };
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/scalar.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/scalar.hpp"
 #include "kits/combat/damage.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/mission_link.hpp"
@@ -88,7 +88,8 @@ Vec3 WeaponBehaviour::shotDirection(const Transform& view) {
     Random& r = engine().random();
     float radius = std::tan(spreadDegrees * scalar::kDeg2Rad) * std::sqrt(r.value());
     float turn = r.range(0.0f, 360.0f) * scalar::kDeg2Rad;
-    return (forward + view.right() * (radius * std::cos(turn)) + view.up() * (radius * std::sin(turn))).normalized();
+    return (forward + view.right() * (radius * std::cos(turn)) + view.up() * (radius * std::sin(turn)))
+        .normalized();
 }
 
 bool WeaponBehaviour::fireOneShot() {

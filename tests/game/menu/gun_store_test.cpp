@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "game/menu/gun_rotator.hpp"
 #include "game/menu/purchase_able_item.hpp"
@@ -40,7 +42,8 @@ TEST_F(GunStore, FirstVisitShowsGunOneOwnedAndNavigationWrapsAtBothEnds) {
     EXPECT_TRUE(m.purchaseable_Items[1]->object().activeSelf());
     EXPECT_FALSE(m.purchaseable_Items[0]->object().activeSelf()) << "only the current model shows";
     EXPECT_EQ(find("GunName").getComponent<Text>()->text, "M4");
-    EXPECT_NEAR(find("FireRateBar").getComponent<Image>()->fillAmount(), m.gun_Specs[1].fireRate / 1000.0f, 1e-6f);
+    EXPECT_NEAR(find("FireRateBar").getComponent<Image>()->fillAmount(), m.gun_Specs[1].fireRate / 1000.0f,
+                1e-6f);
 
     select(n - 1);
     ASSERT_TRUE(press("NextGunButton"));
@@ -194,6 +197,38 @@ TEST_F(GunStore, APriceBelowZeroIsNotForSale) {
     menu().OnPressGunBuyButton();
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(engine().prefs().getInt(pref_keys::Gun(6)), 0);
+}
+
+}  // namespace
+}  // namespace salvo::testing
+
+namespace salvo::testing {
+namespace {
+
+TEST_F(GunStore, DraggingTheModelSpinsItAndZoomsInUntilThePointerIsReleased) {
+    openMenu();
+    ASSERT_TRUE(go("PlayButton"));
+    GunRotator* r = menu().purchaseable_Items[1]->object().getComponent<GunRotator>();
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    Pointer& p = engine().subsystem<Pointer>();
+    p.moveTo({960, 540});
+    p.press();
+    for (int i = 0; i < 15; ++i) {
+        p.moveBy({8, 0});
+        engine().step();
+    }
+    EXPECT_TRUE(r->Dragging);
+    EXPECT_TRUE(r->zoomBool);
+    EXPECT_FALSE(find("GunNavButtons").activeSelf());
+    EXPECT_NEAR(cam->fieldOfView(), GunRotator::kZoomFov, 0.5f);
+    EXPECT_GT(find("M4").getComponent<RigidBody>()->angularVelocity().magnitude(), 0.0f);
+    p.release();
+    engine().runSeconds(0.5);
+    EXPECT_FALSE(r->Dragging);
+    EXPECT_FALSE(r->zoomBool);
+    EXPECT_TRUE(find("GunNavButtons").activeSelf());
+    EXPECT_NEAR(cam->fieldOfView(), GunRotator::kNormalFov, 0.01f);
 }
 
 }  // namespace

@@ -5,17 +5,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "testing/gun_catalogue.hpp"
 #include "engine/system/pointer.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/service_hub.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_ads.hpp"
-#include "game/services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/gun_catalogue.hpp"
 
 namespace salvo::testing {
 

@@ -1,8 +1,8 @@
 // The menu's settings panel: switches that act and store at once, the slider stored only on OK,
 // and the set-up from the stored values.
+#include "game/menu/setting_panel.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "game/menu/setting_panel.hpp"
 #include "game/progress/missions.hpp"
 #include "game/services/music_player.hpp"
 #include "menu_fixture.hpp"

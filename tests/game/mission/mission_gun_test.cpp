@@ -1,9 +1,9 @@
 // The gun chosen in the menu's store is the gun the mission starts with, tuned by the catalogue.
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
-#include "game/progress/prefs_manager.hpp"
 #include "game/progress/pref_keys.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "game/progress/prefs_manager.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "mission_fixture.hpp"
 
@@ -42,7 +42,7 @@ TEST_F(MissionGun, TheMissionAfterChoosingAGunStartsWithItsCatalogueTuning) {
     WeaponInventory* inv = engine().findFirst<WeaponInventory>();
     ASSERT_NE(inv, nullptr);
     EXPECT_EQ(inv->currentWeapon, n);
-    WeaponBehavior* w = inv->current();
+    WeaponBehaviour* w = inv->current();
     ASSERT_NE(w, nullptr);
     const content::GunRecord& g = content_->guns.guns[n];
     EXPECT_EQ(w->object().name(), g.gunName);

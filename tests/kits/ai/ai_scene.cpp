@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
-#include "testing/test_guns.hpp"
 #include "testing/test_enemy_kind.hpp"
+#include "testing/test_guns.hpp"
 
 namespace salvo::aitest {
 

@@ -22,8 +22,8 @@
 #include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
-#include "testing/test_guns.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/test_guns.hpp"
 
 namespace salvo {
 namespace {
