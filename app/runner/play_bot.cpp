@@ -9,6 +9,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/scalar.hpp"
 #include "engine/transform.hpp"
 #include "engine/ui/widgets.hpp"
@@ -106,8 +107,47 @@ Button* shownButton(const ObjectRef& screen, std::string_view name) {
 
 }  // namespace
 
-PlayBot::PlayBot(Engine& engine, Skill skill, uint64_t seed)
-    : engine_(engine), skill_(skill), random_(seed ^ 0x5a17b07ull) {}
+PlayBot::PlayBot(Engine& engine, Skill skill, uint64_t seed,
+                 std::shared_ptr<const content::GunCatalogue> guns)
+    : engine_(engine), skill_(skill), guns_(std::move(guns)), random_(seed ^ 0x5a17b07ull) {}
+
+bool PlayBot::owns(int gun) const {
+    return engine_.prefs().getInt(pref_keys::Gun(gun)) != 0;
+}
+
+int PlayBot::bestOwnedGun() const {
+    if (!guns_) return -1;
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(guns_->guns.size()); ++i)
+        if (owns(i) && (best < 0 || guns_->guns[i].power() > guns_->guns[best].power())) best = i;
+    return best;
+}
+
+int PlayBot::gunToBuy() const {
+    if (!guns_) return -1;
+    int held = bestOwnedGun();
+    float bar = held >= 0 ? guns_->guns[held].power() : 0.0f;
+    int coins = engine_.prefs().getInt(pref_keys::TotalCoins);
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(guns_->guns.size()); ++i) {
+        const content::GunRecord& g = guns_->guns[i];
+        if (owns(i) || g.item_Price > coins || g.power() <= bar) continue;
+        if (best < 0 || g.power() > guns_->guns[best].power()) best = i;
+    }
+    return best;
+}
+
+std::string PlayBot::gunScreenPress() {
+    MenuManager* m = engine_.findFirst<MenuManager>();
+    int buy = gunToBuy();
+    int target = buy >= 0 ? buy : bestOwnedGun();
+    if (!m || target < 0) return "GunNextButton";
+    // It watches the fireworks of a purchase before going on.
+    if (ParticleSystem* f = m->fireWorks.get(); f && f->object().activeInHierarchy()) return "";
+    if (m->shopCounter != target) return "GunButton" + std::to_string(target);
+    if (buy >= 0) return "GunBuyButton";
+    return "GunNextButton";
+}
 
 void PlayBot::attach() {
     TouchInput::of(engine_).setSource([this](TouchInput& in) { feed(in); });
@@ -223,7 +263,8 @@ void PlayBot::walkMenu() {
             name = "PlayButton";
             break;
         case ScreenName::Gun:
-            name = "GunNextButton";
+            name = gunScreenPress();
+            if (name.empty()) return;
             break;
         case ScreenName::Mode:
             name = "ModeNextButton";
@@ -252,7 +293,9 @@ ResultPress PlayBot::onResultScreen() {
     double now = engine_.time().realtimeSinceStartup();
     if (resultSeenAt_ < 0) resultSeenAt_ = now;
     if (now - resultSeenAt_ < kResultReadSeconds) return ResultPress::None;
-    if (Button* next = shownButton(gm.levelComplete, "NextButton")) {
+    // Coins that buy a better gun take it through the menu to the store.
+    bool shop = gunToBuy() >= 0;
+    if (Button* next = shownButton(gm.levelComplete, shop ? "MenuButton" : "NextButton")) {
         if (next->press()) {
             resultPressed_ = true;
             failsInARow_ = 0;
@@ -278,7 +321,8 @@ ResultPress PlayBot::onResultScreen() {
         return ResultPress::None;
     }
     if (skipTried_ && now - resultSeenAt_ < kVideoWaitSeconds && !noVideo) return ResultPress::None;
-    if (Button* restart = shownButton(gm.levelFailed, "RestartButton"); restart && restart->press()) {
+    if (Button* restart = shownButton(gm.levelFailed, shop ? "MenuButton" : "RestartButton");
+        restart && restart->press()) {
         resultPressed_ = true;
         ++failsInARow_;
         return ResultPress::Restart;

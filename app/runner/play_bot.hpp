@@ -3,6 +3,9 @@
 // the screens that are shown, and answers only with touches (look swipe, move stick, named and
 // on-screen buttons, user-interface buttons that are shown). Its randomness is its own, seeded.
 #include <cstdint>
+#include <memory>
+
+#include "content/guns.hpp"
 
 #include "engine/random.hpp"
 #include "engine/ref.hpp"
@@ -23,7 +26,9 @@ enum class ResultPress { None, Next, Restart, Skip };
 
 class PlayBot {
   public:
-    PlayBot(Engine& engine, Skill skill, uint64_t seed);
+    // It knows the store's guns as the catalogue lists them (none: it never shops).
+    PlayBot(Engine& engine, Skill skill, uint64_t seed,
+            std::shared_ptr<const content::GunCatalogue> guns = nullptr);
     void setSkill(const Skill& skill) { skill_ = skill; }
     // The level card it presses on its next walk through the menu (0: the newest reached one).
     void setMenuLevel(int level) { menuLevel_ = level; }
@@ -51,6 +56,14 @@ class PlayBot {
     // In the menu: play, next, next, and the card of the mission to play, each once its screen
     // has come to rest.
     void walkMenu();
+    // On the gun screen: the button that takes it towards buying and carrying its best gun; empty
+    // while a purchase is being celebrated.
+    std::string gunScreenPress();
+    // The gun its coins buy that beats every gun it owns, the most powerful such; -1 for none.
+    int gunToBuy() const;
+    // Its most powerful owned gun.
+    int bestOwnedGun() const;
+    bool owns(int gun) const;
     bool findTarget(Seen& out);
     bool visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out);
     bool radarBlip(Vec3 eye, Vec3& out);
@@ -68,6 +81,7 @@ class PlayBot {
 
     Engine& engine_;
     Skill skill_;
+    std::shared_ptr<const content::GunCatalogue> guns_;
     Random random_;
 
     // Touches for the next frame.

@@ -198,11 +198,13 @@ void Run::onSceneLoaded(int index, const std::string& name) {
 
 void Run::watchMission() {
     if (!inMission_ || ended_) return;
+    // The gun in hand, until the player's rig goes with the failed screen.
+    if (WeaponInventory* w = engine_->findFirst<WeaponInventory>()) current_.gun = w->currentWeapon;
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    if (current_.gun.empty())
+    if (current_.gunName.empty())
         if (WeaponInventory* inv = gm->playerWaeapons.get(); inv && inv->started())
-            if (WeaponBehaviour* w = inv->current()) current_.gun = w->object().name();
+            if (WeaponBehaviour* w = inv->current()) current_.gunName = w->object().name();
     bool passed = shown(gm->levelComplete);
     if (!passed && !shown(gm->levelFailed)) return;
     ended_ = true;
@@ -239,10 +241,11 @@ void Run::finish(std::string result) {
               {"target", r.target},
               {"headshots", r.headshots},
               {"coins", r.coins},
+              {"gun", r.gun},
               {"health", r.health},
               {"time", r.time},
               {"frames", r.frames},
-              {"gun", r.gun}});
+              {"gunName", r.gunName}});
     // Each finished mission reaches the file whole, whatever ends the process later.
     if (events_ && std::fflush(events_) != 0) eventsFailed(errno);
     printMission(r);
@@ -416,9 +419,10 @@ void Run::bootEngine() {
         });
     e.sceneLoading.add([this](int index, const std::string& name) { onSceneLoading(index, name); });
     e.sceneLoaded.add([this](int index, const std::string& name) { onSceneLoaded(index, name); });
+    auto guns = std::shared_ptr<const content::GunCatalogue>(content_, &content_->guns);
     addMissionScenes(e, content_);
-    addStartScenes(e);
-    bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed);
+    addStartScenes(e, guns);
+    bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed, guns);
     bot_->attach();
 
     startTime_ = e.time().time();
@@ -545,8 +549,8 @@ RunSummary runPlay(const RunOptions& options) {
         double fps = s.wallSeconds > 0 ? static_cast<double>(s.frames) / s.wallSeconds : 0.0;
         std::vector<std::string> guns;
         for (const MissionResult& m : s.missions)
-            if (!m.gun.empty() && std::find(guns.begin(), guns.end(), m.gun) == guns.end())
-                guns.push_back(m.gun);
+            if (!m.gunName.empty() && std::find(guns.begin(), guns.end(), m.gunName) == guns.end())
+                guns.push_back(m.gunName);
         std::string gunText;
         for (const std::string& g : guns) gunText += (gunText.empty() ? "" : ", ") + g;
         if (!gunText.empty()) gunText = (guns.size() == 1 ? "; gun " : "; guns ") + gunText;

@@ -44,11 +44,12 @@ struct MissionResult {
     int mission = 0;
     std::string scene;
     std::string result;  // "passed", "failed", "skipped"
-    std::string gun;     // the gun carried into the mission
+    std::string gunName;  // the gun carried into the mission, by name
     int kills = 0;
     int target = 0;  // kills the mission needs
     int headshots = 0;
     int coins = 0;
+    int gun = -1;  // item index of the gun it was played with
     int health = 0;
     double time = 0;  // game seconds of the mission
     long frames = 0;

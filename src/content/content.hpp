@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/guns.hpp"
 #include "content/records.hpp"
 #include "content/result.hpp"
 #include "engine/content_path.hpp"
@@ -42,6 +43,7 @@ struct ContentSet {
     std::vector<EnemyKind> kinds;
     std::vector<SceneLayout> scenes;    // build indices 2, 3, 4 in order
     std::vector<MissionSpec> missions;  // missions 1..45 in order
+    GunCatalogue guns;                  // the store's guns, in store order
 
     const EnemyKind* kind(std::string_view name) const;
     const SceneLayout* scene(int buildIndex) const;
@@ -51,7 +53,7 @@ struct ContentSet {
 };
 
 // The fixed file set: enemy_kinds.json, scenes/dust.json, scenes/snow.json, scenes/subway.json,
-// missions.json.
+// missions.json, guns.json.
 Loaded<ContentSet> loadContentSet(const std::filesystem::path& root = contentRoot());
 
 // The measures the campaign's difficulty curve is planned with (documented in missions.json).

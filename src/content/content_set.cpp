@@ -50,6 +50,9 @@ Loaded<ContentSet> loadContentSet(const std::filesystem::path& root) {
     auto missions = loadMissions("missions.json", set.kinds, set.scenes, root);
     if (!missions) return missions.error();
     set.missions = std::move(missions.value());
+    auto guns = loadGunCatalogue("guns.json", root);
+    if (!guns) return guns.error();
+    set.guns = std::move(guns.value());
     return set;
 }
 

@@ -240,8 +240,7 @@ Vec2 Node::vec2() const {
     return {element(0).number(), element(1).number()};
 }
 
-Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root,
-                                    std::string_view records) {
+Loaded<std::string> readContentFile(std::string_view relative, const std::filesystem::path& root) {
     std::string file(relative);
     auto resolved = resolveContentPath(relative, root);
     if (!resolved) return resolved.error();
@@ -253,7 +252,22 @@ Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesy
                          "is too large for a content file (" + std::to_string(size) + " bytes)"};
     std::ifstream in(resolved.value(), std::ios::binary);
     if (!in) return LoadError{file, "", "", "cannot be opened"};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root,
+                                    std::string_view records) {
+    auto text = readContentFile(relative, root);
+    if (!text) return text.error();
+    return parseContentText(text.value(), relative, records);
+}
+
+Loaded<ParsedFile> parseContentText(std::string_view text, std::string_view fileName,
+                                    std::string_view records) {
+    std::string file(fileName);
+    if (text.size() > kMaxFileBytes)
+        return LoadError{file, "", "",
+                         "is too large for a content file (" + std::to_string(text.size()) + " bytes)"};
     DuplicateKeys duplicates;
     try {
         auto json = nlohmann::json::parse(text, std::ref(duplicates));

@@ -63,6 +63,11 @@ struct ParsedFile {
     std::string file;
     nlohmann::json json;
 };
+// The text of a content file at a path relative to the root, or why it cannot be read.
+Loaded<std::string> readContentFile(std::string_view relative, const std::filesystem::path& root);
+// Parses text already read; `file` names it in faults.
+Loaded<ParsedFile> parseContentText(std::string_view text, std::string_view file,
+                                    std::string_view records = {});
 Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesystem::path& root,
                                     std::string_view records = {});
 

@@ -4,11 +4,17 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/tween/tween_component.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/menu/gun_rotator.hpp"
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
+#include "game/menu/purchase_able_item.hpp"
+#include "game/menu/setting_panel.hpp"
 #include "game/mission/level.hpp"
 #include "game/progress/missions.hpp"
 #include "game/services/music_player.hpp"
@@ -92,9 +98,97 @@ void buildLevelList(MenuBuilder& b, SceneObject& canvas) {
     b.label("Title", &bottom, "Select Level");
 }
 
+// The gun store from the catalogue: one model, strip button and spec record per gun, in store
+// order.
+void buildGunStore(MenuBuilder& b, SceneObject& canvas, SceneObject& gunScreen, SceneObject& nav,
+                   SceneObject& bottom, SceneObject& leftPanel, SceneObject& models,
+                   const content::GunCatalogue& catalogue) {
+    Engine& e = b.e_;
+    MenuManager& m = b.m_;
+    Ref<MenuManager> menu(&m);
+    SceneObject& cam = e.createObject("MenuCamera");
+    cam.setTag("MainCamera");
+    cam.addComponent<Camera>()->setFieldOfView(GunRotator::kNormalFov);
+    cam.transform().setPosition({0, 0, -3});
+
+    SceneObject& strip = b.widget("GunStrip", &gunScreen, {0, -420});
+    m.weaponSelectionScrollbar = b.widget("GunStripScrollbar", &strip).addComponent<Scrollbar>();
+    SceneObject& content = b.widget("Content", &strip);
+    m.selectedGun = b.rect("SelectedGunFrame", &content);
+    m.selectedGun->object().addComponent<Image>();
+    SceneObject* topBar = b.ui_.topbar ? &b.ui_.topbar->object() : nullptr;
+    for (size_t i = 0; i < catalogue.guns.size(); ++i) {
+        const content::GunRecord& g = catalogue.guns[i];
+        int n = static_cast<int>(i);
+        SceneObject& model = e.createObject(g.gunName, &models);
+        model.transform().setLocalPosition({0, 0, 0});
+        model.addComponent<PurchaseAbleItem>()->item_Price = g.item_Price;
+        model.addComponent<BoxCollider>()->setSize({1.2f, 0.4f, 0.2f});
+        model.addComponent<RigidBody>()->setUseGravity(false);
+        auto* rotator = model.addComponent<GunRotator>();
+        rotator->buttons = &nav;
+        rotator->topBar = topBar;
+        model.setActive(i == 0);
+        m.purchaseable_Items.emplace_back(model.getComponent<PurchaseAbleItem>());
+        m.gun_Specs.push_back({g.gunName, g.damage, g.fireRate, g.accuracy, g.range});
+
+        SceneObject& button =
+            b.widget("GunButton" + std::to_string(n), &content, {static_cast<float>(n) * 160.0f, 0});
+        button.addComponent<Image>();
+        SceneObject& lock = b.widget("Lock", &button);
+        lock.addComponent<Image>();
+        b.label("Price", &lock, "");
+        auto* press = button.addComponent<Button>();
+        press->onClick.bind(m, [menu, n] {
+            if (MenuManager* mm = menu.get()) mm->WeaponSelector(n);
+        });
+        b.ui_.vulnerableButtons.emplace_back(press);
+        m.weaponButtonPositions.emplace_back(button.getComponent<RectTransform>());
+    }
+    m.gunNameText = b.label("GunName", &leftPanel, "");
+    const char* bars[] = {"DamageBar", "FireRateBar", "AccuracyBar", "RangeBar"};
+    Ref<Image>* fields[] = {&m.damageBar, &m.fireRateBar, &m.accuracyBar, &m.rangeBar};
+    for (int i = 0; i < 4; ++i) {
+        auto* bar =
+            b.widget(bars[i], &leftPanel, {0, -60.0f * static_cast<float>(i + 1)}).addComponent<Image>();
+        bar->type = Image::Type::Filled;
+        *fields[i] = bar;
+    }
+    Button* buy = b.button("GunBuyButton", &bottom, "OnPressGunBuyButton");
+    buy->object().setActive(false);
+    m.gunSelectionBuyButton = &buy->object();
+    m.gunBuySound = AudioClip::make("GunBuy", 1.0f);
+    SceneObject& fireworks = e.createObject("FireWorks");
+    fireworks.addComponent<ParticleSystem>()->loop = true;
+    fireworks.setActive(false);
+    m.fireWorks = fireworks.getComponent<ParticleSystem>();
+    (void)canvas;
+}
+
+// The settings overlay's switches and sensitivity slider.
+void buildSettingPanel(MenuBuilder& b, SceneObject& panel) {
+    auto* sp = panel.addComponent<SettingPanel>();
+    sp->checkSprite = Sprite::make("Check");
+    sp->UncheckSprite = Sprite::make("Uncheck");
+    Ref<Image>* images[] = {&sp->soundImage, &sp->musicImage, &sp->shootImage, &sp->aimImage};
+    const char* names[] = {"SoundButton", "MusicButton", "ShootButton", "AimButton"};
+    const char* operations[] = {"OnPressSoundButton", "OnPressMusicButton", "OnPressShootButton",
+                                "OnPressAimButton"};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& o = b.widget(names[i], &panel);
+        *images[i] = o.addComponent<Image>();
+        o.addComponent<Button>()->bindOperation(*sp, operations[i]);
+    }
+    auto* slider = b.widget("SensitivitySlider", &panel).addComponent<Slider>();
+    // Above 0: a sensitivity of 0 freezes the view.
+    slider->minValue = 0.05f;
+    slider->maxValue = 1.0f;
+    sp->sensitvitySlider = slider;
+}
+
 }  // namespace
 
-void buildMenuScene(Engine& e) {
+void buildMenuScene(Engine& e, const content::GunCatalogue& guns) {
     SceneObject& menuObj = e.createObject("MenuManager");
     auto* m = menuObj.addComponent<MenuManager>();
     auto* ui = menuObj.addComponent<MenuUIAninmation>();
@@ -159,15 +253,22 @@ void buildMenuScene(Engine& e) {
     ui->gunStatsPanel = &stats;
     SceneObject& nav = b.widget("GunNavButtons", &canvas, {1920, 0});
     ui->gunSelectionNavButtons = nav.getComponent<RectTransform>();
-    b.button("PreviousGunButton", &nav, "");
-    b.button("NextGunButton", &nav, "");
+    Ref<MenuManager> menu(m);
+    b.button("PreviousGunButton", &nav, "")->onClick.bind(*m, [menu] {
+        if (MenuManager* mm = menu.get()) mm->ShopItems_Navigation("Left");
+    });
+    b.button("NextGunButton", &nav, "")->onClick.bind(*m, [menu] {
+        if (MenuManager* mm = menu.get()) mm->ShopItems_Navigation("Right");
+    });
     SceneObject& gunBottom = b.widget("GunBottomBar", &canvas, {0, -200});
     ui->gunSelectionBottomBar = gunBottom.getComponent<RectTransform>();
-    b.button("GunNextButton", &gunBottom, "OnClickGunSelectionNextButton");
+    m->gunSelectionNextButton =
+        &b.button("GunNextButton", &gunBottom, "OnClickGunSelectionNextButton")->object();
     ui->gunSelectionLeftPanel = b.rect("GunLeftPanel", &canvas, {-300, 0});
     SceneObject& models = e.createObject("GunModels");
     models.setActive(false);
     ui->gunModels = &models;
+    buildGunStore(b, canvas, gun, nav, gunBottom, ui->gunSelectionLeftPanel->object(), models, guns);
 
     // Mode.
     SceneObject& modeBg = b.widget("ModeBackground", &canvas);
@@ -197,6 +298,7 @@ void buildMenuScene(Engine& e) {
     SceneObject& settingsPanel = b.widget("SettingsPanel", &canvas, MenuUIAninmation::kPanelAway);
     ui->settingPanel = settingsPanel.getComponent<RectTransform>();
     b.button("OKButton", &settingsPanel, "OnPressSettingsOK");
+    buildSettingPanel(b, settingsPanel);
     SceneObject& privacy = b.widget("PrivacyPanel", &canvas, MenuUIAninmation::kPanelAway);
     ui->privacyPanel = privacy.getComponent<RectTransform>();
     b.button("AcceptButton", &privacy, "OnPressPrivacyAcceptButton", false);

@@ -32,6 +32,7 @@
 #include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "scenes/cut_scene_timeline.hpp"
+#include "scenes/gun_tuning.hpp"
 #include "scenes/mission_hud.hpp"
 #include "scenes/train.hpp"
 
@@ -239,7 +240,7 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     nav.settings.agentRadius = 0.4f;
     nav.settings.agentHeight = 1.8f;
     buildGeometry(e, *layout);
-    PlayerRigParts rig = buildMissionPlayer(e, grenadeTemplate()).rig;
+    PlayerRigParts rig = buildMissionPlayer(e, weaponTuning(content.guns), grenadeTemplate()).rig;
     buildScreenEffects(e, rig.camera);
     if (WeaponEffects* fx = rig.weapons ? rig.weapons->getComponent<WeaponEffects>() : nullptr)
         fx->explosionFire = explosionFireTemplate();

@@ -67,11 +67,12 @@ void buildSplashScene(Engine& e) {
     button(e, "AcceptButton", &panel, *splash, "PrivacyAccepted");
 }
 
-void addStartScenes(Engine& engine) {
+void addStartScenes(Engine& engine, std::shared_ptr<const content::GunCatalogue> guns) {
     // The complete screen's Menu button opens the menu on its main screen.
     GameManager::clearFormLevelSelection = &MenuManager::clearFormLevelSelection;
     engine.scenes().add(kSplashScene, kSplashSceneName, buildSplashScene);
-    engine.scenes().add(kMenuScene, std::string(kMenuSceneName), buildMenuScene);
+    engine.scenes().add(kMenuScene, std::string(kMenuSceneName),
+                        [guns = std::move(guns)](Engine& e) { buildMenuScene(e, *guns); });
 }
 
 }  // namespace salvo

@@ -7,11 +7,12 @@
 #include "game/progress/missions.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/service_hub.hpp"
 #include "game/services/splash_manager.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_ads.hpp"
-#include "game/services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/gun_catalogue.hpp"
 
 namespace salvo {
 namespace {
@@ -22,7 +23,7 @@ class SplashTest : public testing::EngineTest {
   protected:
     void SetUp() override {
         engine().subsystem<ServiceHub>();
-        addStartScenes(engine());
+        addStartScenes(engine(), testing::gunCatalogue());
         // The menu itself is not under test: an empty scene in its place shows when it loads.
         engine().scenes().add(kMenuScene, std::string(kMenuSceneName), [](Engine&) {});
     }

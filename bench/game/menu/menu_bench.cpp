@@ -2,23 +2,31 @@
 // frame with nothing moving.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "content/content.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
-#include "scenes/start_scenes.hpp"
 #include "game/services/service_hub.hpp"
+#include "scenes/start_scenes.hpp"
 
 namespace salvo {
 namespace {
+
+std::shared_ptr<const content::GunCatalogue> benchGuns() {
+    auto loaded = content::loadGunCatalogue("guns.json", content::contentRoot());
+    return std::make_shared<const content::GunCatalogue>(loaded ? loaded.value() : content::GunCatalogue{});
+}
 
 struct Menu {
     Engine engine;
     Menu() {
         setLogToStderr(false);
         engine.subsystem<ServiceHub>();
-        addStartScenes(engine);
+        addStartScenes(engine, benchGuns());
         engine.loadScene(0);
         engine.runSeconds(0.5);
         engine.loadScene(1);

@@ -29,7 +29,8 @@ void firefightFrame(benchmark::State& state) {
         auto* box = floor.addComponent<BoxCollider>();
         box->setSize({80, 1, 80});
         box->navigationStatic = true;
-        player = buildPlayerRig(e).player->getComponent<PlayerController>();
+        player = buildPlayerRig(e, {{"M4", 28, 0.11f, 200, 30, 1.6f, 0.5f, true}})
+                     .player->getComponent<PlayerController>();
     });
     engine.loadScene(0);
 

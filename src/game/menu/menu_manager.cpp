@@ -40,6 +40,8 @@ MenuManager::MenuManager() {
     defineOperation("OnPressCoinsVideoADButton", [this] { OnPressCoinsVideoADButton(); });
     defineOperation("LoadNextScene", [this] { LoadNextScene(); });
     defineOperation("TestUnlockLevels", [this] { TestUnlockLevels(); });
+    defineOperation("OnPressGunBuyButton", [this] { OnPressGunBuyButton(); });
+    defineOperation("GunsStartFunction", [this] { GunsStartFunction(); });
 }
 
 void MenuManager::start() {
@@ -97,11 +99,18 @@ void MenuManager::OnClickNextButton() {
 
 void MenuManager::OnClickGunSelectionNextButton() {
     if (busy()) return;
+    // The next button shows only for an owned gun: the mission never starts with a locked one.
+    if (gunCount() > 0) {
+        if (!gunOwned(shopCounter)) {
+            logWarning("gun store: gun " + std::to_string(shopCounter) +
+                       " is not owned; it cannot be carried");
+            return;
+        }
+        engine().prefs().setInt(pref_keys::SelectedGun, shopCounter);
+    }
     ClickSFX();
     if (MenuUIAninmation* ui = uiAnimation.get()) ui->GunSelectionOut(false);
     lock();
-    // "SelectedGun" takes the gun store's current item once the store is in the menu; until then
-    // the stored selection stands.
     if (AdsManager* ads = AdsManager::Instance()) ads->LogEvent("ModeSelection");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/component.hpp"
 #include "engine/routine.hpp"
 #include "engine/subsystem.hpp"
+#include "game/menu/gun_specs.hpp"
 #include "game/services/reward_seams.hpp"
 #include "game/services/web_pages.hpp"
 
@@ -16,7 +17,11 @@ namespace salvo {
 
 class AudioSource;
 class Engine;
+class GunRotator;
+class Image;
 class MenuUIAninmation;
+class ParticleSystem;
+class PurchaseAbleItem;
 class RectTransform;
 class Scrollbar;
 class Text;
@@ -44,6 +49,24 @@ class MenuManager : public Component, public CoinsUpdater {
     std::string sceneToLoad;  // empty: none
     WebPages webPages;        // settings
     std::shared_ptr<SceneLoad> missionLoad;
+
+    // The gun store: one entry per gun in each list, in store order.
+    std::vector<Ref<PurchaseAbleItem>> purchaseable_Items;
+    std::vector<Ref<RectTransform>> weaponButtonPositions;  // child 0: lock badge; its child 0: price
+    Ref<RectTransform> selectedGun;
+    Ref<Scrollbar> weaponSelectionScrollbar;
+    std::vector<GunSpecs> gun_Specs;
+    Ref<Image> damageBar, fireRateBar, accuracyBar, rangeBar;
+    Ref<Text> gunNameText;
+    ObjectRef gunSelectionBuyButton, gunSelectionNextButton;
+    AudioClipRef gunBuySound;
+    Ref<ParticleSystem> fireWorks;
+    int shopCounter = 0;
+    int index = 0;
+
+    static constexpr float kFireWorksSeconds = 3.0f;
+    // The strip's scroll position for item index 0..21; other indices leave it where it is.
+    static float stripPosition(int index, bool& known);
 
     // The run's flag, kept by the engine; the complete screen's Menu button clears it.
     static bool formLevelSelection();
@@ -77,8 +100,20 @@ class MenuManager : public Component, public CoinsUpdater {
     void ClickSFX();
     void UpdateCoins() override;
 
-    // The gun store fills this in.
-    void GunsStartFunction() {}
+    void GunsStartFunction();
+    void ActivateLastSelectedGun();
+    void ShopItems_Navigation(const std::string& direction);
+    void WeaponSelector(int index);
+    void WeaponButtonsScaleHandler(int index);
+    void SpecsHandler(int index);
+    void GunButtonsHandler(int index);
+    void WeaponSliderHandler(int index);
+    void OnPressGunBuyButton();
+    Routine PurchaseEndRoutine();
+    // Whether gun `index` is owned ("Gun" + index non-zero).
+    bool gunOwned(int index) const;
+    // The store's gun count: the length of purchaseable_Items.
+    int gunCount() const { return static_cast<int>(purchaseable_Items.size()); }
     void LevelStartFunction();
     void LevelSliderHandler(int level);
     void OnPressLevelCardButton(int num);
@@ -93,6 +128,9 @@ class MenuManager : public Component, public CoinsUpdater {
     // The level screen's forward transition, after the caller's own checks.
     void levelNext();
     SceneObject* cardChild(size_t card, CardChild child) const;
+    SceneObject* gunItem(int index) const;
+    SceneObject* lockBadge(int index) const;
+    GunRotator* rotator(int index) const;
     void openPage(const std::string& address);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/menu/menu_manager.hpp"
+#include "game/menu/setting_panel.hpp"
 #include "game/progress/stored_progress.hpp"
 #include "game/services/device_check.hpp"
 
@@ -351,7 +352,8 @@ void MenuUIAninmation::QuitPanelOut() {
 void MenuUIAninmation::SettingsOKPressed() {
     running_ = true;
     Tween* away = slide(settingPanel, kPanelAway);
-    // The settings panel saves here once it exists in the menu.
+    if (RectTransform* panel = settingPanel.get())
+        if (SettingPanel* sp = panel->getComponent<SettingPanel>()) sp->SavePrefs();
     after(away, [this] { logoBackThenMain(); });
 }
 

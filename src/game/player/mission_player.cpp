@@ -10,9 +10,9 @@
 
 namespace salvo {
 
-MissionPlayer buildMissionPlayer(Engine& e, Template grenade) {
+MissionPlayer buildMissionPlayer(Engine& e, const std::vector<GunSpec>& guns, Template grenade) {
     MissionPlayer p;
-    p.rig = buildPlayerRig(e, defaultGuns(), std::move(grenade));
+    p.rig = buildPlayerRig(e, guns, std::move(grenade));
     p.input = p.rig.player->addComponent<InputControl>();
     p.look = p.rig.cameraPivot->addComponent<SmoothMouseLook>();
     for (Ref<WeaponBehaviour> w : p.rig.weapons->getComponent<WeaponInventory>()->weapons)

@@ -2,6 +2,7 @@
 // The player of a mission: the shooter kit's rig with the game's parts on it (input on the body,
 // the look control on the camera pivot, aim assist on the main camera, automatic fire from it).
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/physics_types.hpp"
 #include "engine/template.hpp"
@@ -25,6 +26,7 @@ struct MissionPlayer {
     AutoFire* fire = nullptr;
 };
 
-MissionPlayer buildMissionPlayer(Engine& engine, Template grenade = {});
+// `guns` in store order: gun N is weapon N.
+MissionPlayer buildMissionPlayer(Engine& engine, const std::vector<GunSpec>& guns, Template grenade = {});
 
 }  // namespace salvo

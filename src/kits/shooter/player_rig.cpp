@@ -18,24 +18,6 @@
 
 namespace salvo {
 
-const std::vector<GunSpec>& defaultGuns() {
-    // Store order. Gun 0 is the sidearm: no zoom.
-    static const std::vector<GunSpec> guns = {
-        {"Pistol", 22, 0.30f, 120, 12, 1.2f, 1.0f, false},  {"M4", 28, 0.11f, 200, 30, 1.6f, 0.5f, true},
-        {"AK47", 31, 0.12f, 200, 30, 1.7f, 0.5f, true},     {"MP5", 24, 0.08f, 150, 32, 1.4f, 0.6f, true},
-        {"UMP", 26, 0.09f, 160, 30, 1.5f, 0.6f, true},      {"SCAR", 34, 0.12f, 220, 30, 1.7f, 0.5f, true},
-        {"G36", 32, 0.11f, 220, 30, 1.6f, 0.5f, true},      {"FAMAS", 30, 0.08f, 200, 25, 1.6f, 0.5f, true},
-        {"AUG", 33, 0.10f, 230, 30, 1.7f, 0.45f, true},     {"M16", 35, 0.13f, 240, 30, 1.7f, 0.45f, true},
-        {"P90", 25, 0.07f, 160, 50, 1.8f, 0.6f, true},      {"Vector", 24, 0.06f, 140, 33, 1.5f, 0.6f, true},
-        {"M249", 30, 0.09f, 220, 100, 3.0f, 0.5f, true},    {"RPK", 33, 0.10f, 220, 75, 2.8f, 0.5f, true},
-        {"Dragunov", 70, 0.45f, 300, 10, 2.2f, 0.3f, true}, {"M14", 48, 0.25f, 280, 20, 2.0f, 0.35f, true},
-        {"HK416", 36, 0.10f, 240, 30, 1.6f, 0.45f, true},   {"Tavor", 34, 0.09f, 220, 30, 1.6f, 0.5f, true},
-        {"MK17", 42, 0.14f, 260, 20, 1.8f, 0.4f, true},     {"Barrett", 120, 0.9f, 400, 5, 3.0f, 0.25f, true},
-        {"Minigun", 32, 0.05f, 200, 200, 4.0f, 0.6f, true},
-    };
-    return guns;
-}
-
 PlayerRigParts buildPlayerRig(Engine& engine, const std::vector<GunSpec>& guns, Template grenade,
                               SceneObject* parent) {
     PlayerRigParts parts;
@@ -83,6 +65,8 @@ PlayerRigParts buildPlayerRig(Engine& engine, const std::vector<GunSpec>& guns, 
         w->reloadTime = g.reloadTime;
         w->zoomSensitivity = g.zoomSensitivity;
         w->canZoom = g.canZoom;
+        w->zoomFov = g.zoomFov;
+        w->spreadDegrees = g.spreadDegrees;
         gun.setActive(false);
         inventory->weapons.emplace_back(w);
     }

@@ -10,19 +10,19 @@ namespace salvo {
 class Engine;
 class SceneObject;
 
+// One gun's tuning, as the game's gun list gives it (gun N is weapon N).
 struct GunSpec {
     std::string name;
-    float damage;
+    float damage;    // per hit
     float fireRate;  // seconds between shots
-    float range;
+    float range;     // metres
     int magazine;
     float reloadTime;
-    float zoomSensitivity;
+    float zoomSensitivity;  // look sensitivity factor while zoomed
     bool canZoom;
+    float zoomFov = 40.0f;       // field of view while zoomed
+    float spreadDegrees = 0.0f;  // half-angle of the cone the shots leave in
 };
-
-// The store's 21 guns, in store order (gun N is weapon N).
-const std::vector<GunSpec>& defaultGuns();
 
 struct PlayerRigParts {
     SceneObject* root = nullptr;         // placed at the mission's start pose
@@ -38,7 +38,7 @@ struct PlayerRigParts {
 inline constexpr int kPlayerLayer = 11;
 
 // Builds the rig under `parent` (or as a root). `grenade` is the thrown-grenade template.
-PlayerRigParts buildPlayerRig(Engine& engine, const std::vector<GunSpec>& guns = defaultGuns(),
-                              Template grenade = {}, SceneObject* parent = nullptr);
+PlayerRigParts buildPlayerRig(Engine& engine, const std::vector<GunSpec>& guns, Template grenade = {},
+                              SceneObject* parent = nullptr);
 
 }  // namespace salvo

@@ -1,9 +1,11 @@
 #include "kits/shooter/weapon_behaviour.hpp"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/scalar.hpp"
 #include "kits/combat/damage.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/mission_link.hpp"
@@ -79,6 +81,17 @@ void WeaponBehaviour::frameStep() {
     if (bulletsLeft <= 0) startReload();
 }
 
+Vec3 WeaponBehaviour::shotDirection(const Transform& view) {
+    Vec3 forward = view.forward();
+    if (!(spreadDegrees > 0)) return forward;
+    // Evenly over the cone's disc: the radius goes with the square root of a uniform draw.
+    Random& r = engine().random();
+    float radius = std::tan(spreadDegrees * scalar::kDeg2Rad) * std::sqrt(r.value());
+    float turn = r.range(0.0f, 360.0f) * scalar::kDeg2Rad;
+    return (forward + view.right() * (radius * std::cos(turn)) + view.up() * (radius * std::sin(turn)))
+        .normalized();
+}
+
 bool WeaponBehaviour::fireOneShot() {
     ++shotsFired;
     OnFireShoot.invoke();
@@ -89,7 +102,7 @@ bool WeaponBehaviour::fireOneShot() {
     SceneObject* cam = rig ? &rig->object() : nullptr;
     if (!cam) return false;
     Vec3 origin = cam->transform().position();
-    Vec3 dir = cam->transform().forward();
+    Vec3 dir = shotDirection(cam->transform());
     auto hit = engine().subsystem<PhysicsWorld>().raycast(origin, dir, range, hitMask);
     if (!hit) return false;
     lastShotEffects.bulletMark = !low;

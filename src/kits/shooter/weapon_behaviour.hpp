@@ -7,9 +7,11 @@
 #include "engine/component.hpp"
 #include "engine/engine_local.hpp"
 #include "engine/notification.hpp"
+#include "engine/vec.hpp"
 
 namespace salvo {
 
+class Transform;
 class WeaponEffects;
 
 class WeaponBehaviour : public Component {
@@ -23,6 +25,7 @@ class WeaponBehaviour : public Component {
     float zoomSensitivity = 0.5f;  // look sensitivity factor while zoomed
     float zoomFov = 40.0f;         // field of view while zoomed
     bool canZoom = true;
+    float spreadDegrees = 0.0f;  // half-angle of the cone a shot leaves in, around the view
     uint32_t hitMask = 0xFFFFFFFFu & ~(1u << 2) & ~(1u << 11);  // all but ignore-ray and the player
     int muzzleEmitters = 3;
     bool ejectsShells = true;
@@ -60,6 +63,8 @@ class WeaponBehaviour : public Component {
     static inline EngineLocal<bool (*)()> lowEndDevice;
 
   private:
+    // The view's forward, turned by a random draw within the spread cone.
+    Vec3 shotDirection(const Transform& view);
     Routine reloadRoutine();
     Routine pullRoutine();
     RoutineHandle reloadHandle_;

@@ -127,7 +127,7 @@ TEST_F(RunOutcome, AMissionLineNamesItsTargetAndTheSummaryTheGun) {
     ASSERT_EQ(s.missions.size(), 1u);
     const MissionResult& r = s.missions[0];
     EXPECT_GT(r.target, 0);
-    EXPECT_EQ(r.gun, "M4") << "the first-run gun";
+    EXPECT_EQ(r.gunName, "M4") << "the first-run gun";
     char line[64];
     std::snprintf(line, sizeof line, "kills %2d of %2d", r.kills, r.target);
     EXPECT_NE(out().find(line), std::string::npos) << out();
@@ -144,7 +144,7 @@ TEST_F(RunOutcome, AMissionLineNamesItsTargetAndTheSummaryTheGun) {
     EXPECT_LT(scene, started);
     EXPECT_NE(events.find("\"kills\":" + std::to_string(r.kills) + ",\"target\":" + std::to_string(r.target)),
               std::string::npos);
-    EXPECT_NE(events.find("\"gun\":\"M4\"}"), std::string::npos);
+    EXPECT_NE(events.find("\"gunName\":\"M4\"}"), std::string::npos);
 }
 
 TEST(Counted, OneIsSingular) {

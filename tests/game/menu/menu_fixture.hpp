@@ -11,10 +11,11 @@
 #include "game/menu/menu_ui_aninmation.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/service_hub.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_ads.hpp"
-#include "game/services/service_hub.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/gun_catalogue.hpp"
 
 namespace salvo::testing {
 
@@ -22,7 +23,7 @@ class MenuTest : public EngineTest {
   protected:
     void SetUp() override {
         engine().subsystem<ServiceHub>();
-        addStartScenes(engine());
+        addStartScenes(engine(), testing::gunCatalogue());
         engine().loadScene(0);
         engine().runSeconds(0.5);
     }

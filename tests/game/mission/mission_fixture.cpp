@@ -16,7 +16,7 @@ void MissionTest::SetUp() {
     engine().subsystem<ServiceHub>();
     addMissionScenes(engine(), content_);
     // The services come up in the splash; the missions are then loaded directly.
-    addStartScenes(engine());
+    addStartScenes(engine(), std::shared_ptr<const content::GunCatalogue>(content_, &content_->guns));
     engine().loadScene(kSplashScene);
     engine().runSeconds(0.5);
 }

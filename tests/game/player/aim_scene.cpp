@@ -6,15 +6,16 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/scalar.hpp"
-#include "game/player/chest_checker.hpp"
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
+#include "game/player/chest_checker.hpp"
 #include "game/player/input_control.hpp"
 #include "game/player/mission_player.hpp"
 #include "game/player/smooth_mouse_look.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "kits/ai/enemy_template.hpp"
 #include "testing/test_enemy_kind.hpp"
+#include "testing/test_guns.hpp"
 
 namespace salvo::aimtest {
 
@@ -33,7 +34,7 @@ void AimScene::build(const std::function<void(Engine&)>& extra) {
         box->setSize({80, 1, 80});
         box->navigationStatic = true;
 
-        MissionPlayer player = buildMissionPlayer(e);
+        MissionPlayer player = buildMissionPlayer(e, testing::testGuns());
         rig = player.rig;
         input = player.input;
         look = player.look;

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "testing/test_enemy_kind.hpp"
+#include "testing/test_guns.hpp"
 
 namespace salvo::aitest {
 
@@ -47,7 +48,7 @@ SpawnPoint& buildSpawnPoint(Engine& e, Vec3 at, float yawDeg) {
 }
 
 PlayerRigParts placePlayer(Engine& e, Vec3 at, float yawDeg) {
-    PlayerRigParts rig = buildPlayerRig(e);
+    PlayerRigParts rig = buildPlayerRig(e, testing::testGuns());
     rig.root->transform().setPositionAndRotation(at, Quat::euler(0, yawDeg, 0));
     return rig;
 }

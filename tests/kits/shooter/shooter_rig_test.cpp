@@ -23,6 +23,7 @@
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/test_guns.hpp"
 
 namespace salvo {
 namespace {
@@ -110,7 +111,7 @@ class ShooterRig : public testing::EngineTest {
             headTarget->head = true;
             mission = e.createObject("Mission").addComponent<TestMission>();
             input = e.createObject("Input").addComponent<TestInput>();
-            rig = buildPlayerRig(e);
+            rig = buildPlayerRig(e, testing::testGuns());
             rig.player->transform().setPosition({0, 0.05f, 0});
         });
         engine().step();
