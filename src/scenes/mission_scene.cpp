@@ -23,6 +23,7 @@
 #include "game/mission/lower_plane_killer.hpp"
 #include "game/player/chest_checker.hpp"
 #include "game/player/mission_player.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/enemy_template.hpp"
 #include "kits/ai/spawn_point.hpp"
@@ -33,6 +34,8 @@
 #include "kits/shooter/weapon_inventory.hpp"
 #include "scenes/cut_scene_timeline.hpp"
 #include "scenes/mission_hud.hpp"
+#include "scenes/soldier_posts.hpp"
+#include "scenes/soldier_template.hpp"
 #include "scenes/train.hpp"
 
 namespace salvo {
@@ -288,6 +291,10 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     for (const content::EnemyKind& k : content.kinds)
         templates.push_back(
             makeEnemyTemplate(tuningOf(k), [](SceneObject& chest) { chest.addComponent<ChestChecker>(); }));
+
+    // The scripted soldiers of the mission about to be played. They are in no mission's total: the
+    // totals count the spawned enemies only.
+    placeSoldierPosts(e, *layout, makeSoldierTemplate(content.soldier), e.prefs().getInt(pref_keys::CurrentLevel));
 
     Ref<GameManager> gmRef(gm);
     for (const content::MissionSpec* m : content.missionsOf(buildIndex)) {
