@@ -15,6 +15,7 @@
 #include "engine/engine.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/enemies/enemy_artificial_intelligence.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/mission/level.hpp"
 #include "game/progress/missions.hpp"
@@ -117,6 +118,7 @@ class Run {
     void onSceneLoading(int index, const std::string& name);
     void onSceneLoaded(int index, const std::string& name);
     void watchMission();
+    int soldiersKilled() const;
     void finish(std::string result);
     void printMission(const MissionResult& r);
     void progress(bool force);
@@ -196,6 +198,14 @@ void Run::onSceneLoaded(int index, const std::string& name) {
     missionStartFrame_ = engine_->time().frameCount();
 }
 
+int Run::soldiersKilled() const {
+    // A dead soldier's behaviour is switched off; its body stays in the scene.
+    int n = 0;
+    for (EnemyArtificialIntelligence* ai : engine_->findAll<EnemyArtificialIntelligence>(true))
+        if (!ai->enabled()) ++n;
+    return n;
+}
+
 void Run::watchMission() {
     if (!inMission_ || ended_) return;
     GameManager* gm = GameManager::instance.get();
@@ -211,6 +221,7 @@ void Run::watchMission() {
     current_.kills = textInt(passed ? gm->completeTotalKill : gm->failTotalKill);
     current_.headshots = textInt(passed ? gm->completeHeadShots : gm->failHeadShots);
     current_.coins = textInt(passed ? gm->completeTotalCoins : gm->failTotalCoins);
+    current_.soldiers = soldiersKilled();
     current_.health = static_cast<int>(std::lround(std::max(0.0f, bot_->lastHealth())));
     if (!passed) current_.health = 0;
     current_.time = rounded(engine_->time().time() - missionStart_);
@@ -238,6 +249,7 @@ void Run::finish(std::string result) {
               {"kills", r.kills},
               {"target", r.target},
               {"headshots", r.headshots},
+              {"soldiers", r.soldiers},
               {"coins", r.coins},
               {"health", r.health},
               {"time", r.time},
