@@ -154,7 +154,9 @@ void EnemyArtificialIntelligence::GoToNextWayPoint() {
 void EnemyArtificialIntelligence::CalculatePath() {
     NavigationAgent* agent = Intel.get();
     if (!agent || agent->pathPending() || CombatModeActive) return;
-    if (agent->remainingDistance() <= agent->stoppingDistance) OnReachPathCommand();
+    // The agent halts at its stopping distance give or take rounding, so a hair over it is arrival.
+    constexpr float kRounding = 1e-3f;
+    if (agent->remainingDistance() <= agent->stoppingDistance + kRounding) OnReachPathCommand();
 }
 
 void EnemyArtificialIntelligence::stop(void (EnemyMotor::*trigger)()) {

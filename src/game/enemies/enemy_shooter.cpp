@@ -69,8 +69,10 @@ void EnemyShooter::ApplyDamageToPlayer() {
     damageAmt = engine().random().range(damage, 2.0f * damage);
     Collider* c = hit ? hit->collider.get() : nullptr;
     if (!c) return;
-    if (PlayerController* pc = c->object().getComponent<PlayerController>())
+    if (PlayerController* pc = c->object().getComponent<PlayerController>()) {
+        ++playerHits_;
         pc->ApplyDamage(damageAmt, &transform(), false);
+    }
 }
 
 void EnemyShooter::GunReloaded() {

@@ -48,14 +48,17 @@ class EnemyShooter : public Component {
     void GunReloaded();
     void GotHit();
 
-    // Rays cast so far (every shot casts one).
+    // Counters for checks: rays cast so far (every shot casts one), and damage applications that
+    // reached the player.
     int shotsFired() const { return shotsFired_; }
+    int playerHits() const { return playerHits_; }
 
   private:
     Routine ReloadedDelayed();
     Routine GunReloadedDelayed();
     Routine DamagePlayer();
     int shotsFired_ = 0;
+    int playerHits_ = 0;
 };
 
 }  // namespace salvo
