@@ -294,7 +294,8 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
 
     // The scripted soldiers of the mission about to be played. They are in no mission's total: the
     // totals count the spawned enemies only.
-    placeSoldierPosts(e, *layout, makeSoldierTemplate(content.soldier), e.prefs().getInt(pref_keys::CurrentLevel));
+    placeSoldierPosts(e, *layout, makeSoldierTemplate(content.soldier),
+                      e.prefs().getInt(pref_keys::CurrentLevel));
 
     Ref<GameManager> gmRef(gm);
     for (const content::MissionSpec* m : content.missionsOf(buildIndex)) {

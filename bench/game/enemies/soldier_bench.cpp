@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "content/content.hpp"
-#include "content/scenes/soldier_template.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/navigation/navigation_world.hpp"
@@ -17,6 +16,7 @@
 #include "game/enemies/shooting_range.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/player_rig.hpp"
+#include "scenes/soldier_template.hpp"
 
 namespace salvo {
 namespace {

@@ -1,8 +1,6 @@
 #include "soldier_scene.hpp"
 
 #include "content/content.hpp"
-#include "content/scenes/soldier_posts.hpp"
-#include "content/scenes/soldier_template.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/navigation/navigation_world.hpp"
@@ -12,6 +10,8 @@
 #include "game/enemies/enemy_motor.hpp"
 #include "game/enemies/enemy_shooter.hpp"
 #include "game/enemies/enemy_way_point.hpp"
+#include "scenes/soldier_posts.hpp"
+#include "scenes/soldier_template.hpp"
 
 namespace salvo::soldiertest {
 
