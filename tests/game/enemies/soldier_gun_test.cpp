@@ -28,9 +28,9 @@ class SoldierGun : public SoldierScene {
     Soldier gunner(int magazine = 10) {
         Soldier s = soldier({0, 0, -10}, {}, false);
         s.shooter->totalBullets = magazine;
+        engine().step();  // its first frame: the damage receiver sets the animated body up
         s.motor->ToggleMotor(false);
         s.root->getComponent<EnemyGunHolder>()->SwitchToGunShootingPosition();
-        engine().step();
         return s;
     }
     AudioSource* audio(const Soldier& s) { return s.root->getComponent<AudioSource>(); }
