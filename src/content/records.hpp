@@ -106,6 +106,7 @@ struct SoldierPostSpec {
     bool patrol = false;  // starts walking its route by itself
     int startIndex = 0;
     bool phone = false;
+    bool lastEnemy = false;  // its death by a bullet is shown by the last-enemy bullet
     std::vector<WaypointCommandSpec> waypoints;
     CombatZoneSpec zone;
 
@@ -195,6 +196,7 @@ struct BodyPartSpec {
     Vec3 position;            // on the soldier
     Vec3 size = Vec3::one();  // box extent; x is the radius and y the height of the others
     float mass = 1;
+    float damageMultiplier = 1;  // on the player's hits
 };
 
 struct PoseMarkerSpec {
@@ -223,6 +225,14 @@ struct SoldierSpec {
     std::vector<float> eyeYaws;  // eleven, far left to far right
     Vec3 phone;
     AnimatorSpec animator;
+    float hitPoints = 100;
+    float attackForce = 2.75f;
+    bool removeBody = true;
+    float bodyStayTime = 15;
+    float gunStayTime = -1;
+    std::string dieSound;
+    std::string headShotSound;
+    int gunPickup = 0;  // the store gun the dropped pickup gives
 };
 
 // One spawn record of a mission (the `EnemyData` of the mission controller). Scene builders bind the record's

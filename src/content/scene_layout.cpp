@@ -136,8 +136,8 @@ constexpr const char* kWaypointCommands[] = {"Looking",     "WarmingUp",  "Texti
                                              "UsingScreen", "FiringPost", "Idle",    "MoveOn"};
 
 SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
-    n.expectObject(
-        {"name", "missions", "position", "yaw", "patrol", "startIndex", "phone", "waypoints", "zone"});
+    n.expectObject({"name", "missions", "position", "yaw", "patrol", "startIndex", "phone", "lastEnemy",
+                    "waypoints", "zone"});
     SoldierPostSpec p;
     p.name = n.field("name").text();
     std::string what = "soldier post '" + p.name + "'";
@@ -150,6 +150,7 @@ SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
     if (auto y = n.optionalField("yaw")) p.yaw = y->number(-360, 360);
     if (auto v = n.optionalField("patrol")) p.patrol = v->boolean();
     if (auto v = n.optionalField("phone")) p.phone = v->boolean();
+    if (auto v = n.optionalField("lastEnemy")) p.lastEnemy = v->boolean();
     Node wps = n.field("waypoints");
     size_t count = wps.array(1);
     for (size_t i = 0; i < count; ++i) {

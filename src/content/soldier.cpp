@@ -22,7 +22,7 @@ PoseMarkerSpec readPose(const Node& n) {
 }
 
 BodyPartSpec readPart(const Node& n) {
-    n.expectObject({"name", "shape", "position", "size", "mass"});
+    n.expectObject({"name", "shape", "position", "size", "mass", "damageMultiplier"});
     BodyPartSpec p;
     p.name = n.field("name").text();
     std::string shape = n.field("shape").text();
@@ -39,6 +39,7 @@ BodyPartSpec readPart(const Node& n) {
     p.size = n.field("size").vec3();
     for (size_t i = 0; i < 3; ++i) n.field("size").element(i).positive();
     p.mass = n.field("mass").positive();
+    if (auto m = n.optionalField("damageMultiplier")) p.damageMultiplier = m->number(0, 100);
     return p;
 }
 
@@ -111,7 +112,8 @@ AnimatorSpec readAnimator(const Node& n) {
 }
 
 SoldierSpec readSoldier(const Node& n) {
-    n.expectObject({"name", "bodyLayer", "parts", "agent", "gun", "shooter", "radar", "phone", "animator"});
+    n.expectObject(
+        {"name", "bodyLayer", "parts", "agent", "gun", "shooter", "radar", "phone", "animator", "damage"});
     SoldierSpec s;
     s.name = n.field("name").text();
     s.bodyLayer = n.field("bodyLayer").integer(0, 31);
@@ -162,6 +164,17 @@ SoldierSpec readSoldier(const Node& n) {
     for (size_t i = 0; i < count; ++i) s.eyeYaws.push_back(yaws.element(i).number(-180, 180));
     s.phone = n.field("phone").vec3();
     s.animator = readAnimator(n.field("animator"));
+    Node damage = n.field("damage");
+    damage.expectObject({"hitPoints", "attackForce", "removeBody", "bodyStayTime", "gunStayTime", "dieSound",
+                         "headShotSound", "gunPickup"});
+    s.hitPoints = damage.field("hitPoints").positive();
+    s.attackForce = damage.field("attackForce").number(0, 1000);
+    s.removeBody = damage.field("removeBody").boolean();
+    s.bodyStayTime = damage.field("bodyStayTime").number(0, 3600);
+    s.gunStayTime = damage.field("gunStayTime").number(-1, 3600);
+    s.dieSound = damage.field("dieSound").text();
+    s.headShotSound = damage.field("headShotSound").text();
+    s.gunPickup = damage.field("gunPickup").integer(0, 20);
     return s;
 }
 

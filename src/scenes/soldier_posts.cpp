@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/enemies/character_damage.hpp"
 #include "game/enemies/combat_trigger.hpp"
 #include "game/enemies/enemy_accessory.hpp"
 #include "game/enemies/enemy_artificial_intelligence.hpp"
@@ -29,6 +30,7 @@ SceneObject* placeSoldierPost(Engine& e, const content::SoldierPostSpec& post, c
     ai->CurrentWaypointIndex = post.startIndex;
     ai->PatrolMode = post.patrol;
     if (auto* acc = s->getComponent<EnemyAccessory>()) acc->UsesMobilePhone = post.phone;
+    if (auto* damage = s->getComponent<CharacterDamage>()) damage->lastEnemy = post.lastEnemy;
 
     SceneObject& zone = e.createObject(post.name + "_Zone", parent);
     zone.transform().setPosition(post.zone.position);

@@ -17,6 +17,8 @@
 #include "game/enemies/enemy_radar.hpp"
 #include "game/enemies/enemy_shooter.hpp"
 #include "game/enemies/ragdoll_controller.hpp"
+#include "kits/shooter/body_remover.hpp"
+#include "kits/shooter/weapon_pickup.hpp"
 
 namespace salvo {
 
@@ -36,7 +38,7 @@ SceneObject& marker(Engine& e, SceneObject& parent, const char* name, const cont
 }
 
 void addPart(Engine& e, SceneObject& root, const content::BodyPartSpec& p, int layer,
-             EnemyArtificialIntelligence& ai) {
+             EnemyArtificialIntelligence& ai, const AudioClipRef& headShot) {
     SceneObject& part = e.createObject(p.name, &root);
     part.setLayer(layer);
     part.transform().setLocalPosition(p.position);
@@ -57,18 +59,37 @@ void addPart(Engine& e, SceneObject& root, const content::BodyPartSpec& p, int l
     auto* body = part.addComponent<RigidBody>();
     body->setMass(p.mass);
     body->setKinematic(true);  // the animator poses the body until the ragdoll takes it
-    part.addComponent<BulletCollisionDetection>()->AIComponent = &ai;
+    auto* receiver = part.addComponent<BulletCollisionDetection>();
+    receiver->AIComponent = &ai;
+    receiver->damageMultiplier = p.damageMultiplier;
+    receiver->headShot = headShot;
 }
 
-SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const AnimatorControllerRef& asset,
-                          const AudioClipRef& shot) {
+// The gun a dead soldier drops: a pickup of one store gun, falling to the ground.
+Template gunPickupTemplate(int weaponNumber) {
+    return Template{"SoldierGunPickup", [weaponNumber](Engine& e) -> SceneObject& {
+                        SceneObject& g = e.createObject("SoldierGunPickup");
+                        g.addComponent<BoxCollider>()->setSize({0.1f, 0.2f, 0.8f});
+                        g.addComponent<RigidBody>()->setMass(3.0f);
+                        g.addComponent<WeaponPickup>()->weaponNumber = weaponNumber;
+                        return g;
+                    }};
+}
+
+struct SoldierAssets {
+    AnimatorControllerRef animator;
+    AudioClipRef shot, death, headShot;
+    Template gun;
+};
+
+SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const SoldierAssets& assets) {
     SceneObject& root = e.createObject(s.name);
     root.setTag("Enemy");
     auto* agent = root.addComponent<NavigationAgent>();
     agent->speed = s.walkSpeed;
     agent->acceleration = s.acceleration;
     agent->stoppingDistance = s.stoppingDistance;
-    root.addComponent<Animator>()->controller = asset;
+    root.addComponent<Animator>()->controller = assets.animator;
     root.addComponent<EnemyMotor>();
     root.addComponent<EnemyAnimationController>();
     root.addComponent<RagdollController>();
@@ -79,14 +100,22 @@ SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const Animat
     auto* accessory = root.addComponent<EnemyAccessory>();
     root.addComponent<EnemyHearing>();
     auto* radar = root.addComponent<EnemyRadar>();
-    root.addComponent<CharacterDamage>();
+    auto* damage = root.addComponent<CharacterDamage>();
+    damage->hitPoints = s.hitPoints;
+    damage->attackForce = s.attackForce;
+    damage->removeBody = s.removeBody;
+    damage->bodyStayTime = s.bodyStayTime;
+    damage->gunStayTime = s.gunStayTime;
+    damage->dieSound = assets.death;
+    damage->gunItem = assets.gun;
+    root.addComponent<BodyRemover>()->bodyStayTime = s.bodyStayTime;
     auto* ai = root.addComponent<EnemyArtificialIntelligence>();
     ai->AttachWithCharacterHealth = true;
     ai->ShootingEnemy = true;
     ai->EnemyWalkSpeed = s.walkSpeed;
     ai->EnemyRunSpeed = s.runSpeed;
 
-    for (const content::BodyPartSpec& p : s.parts) addPart(e, root, p, s.bodyLayer, *ai);
+    for (const content::BodyPartSpec& p : s.parts) addPart(e, root, p, s.bodyLayer, *ai, assets.headShot);
 
     SceneObject& gun = marker(e, root, "Gun", s.idleGun);
     SceneObject& muzzle = e.createObject("Muzzle", &gun);
@@ -94,6 +123,7 @@ SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const Animat
     SceneObject& flash = e.createObject("MuzzleFlash", &muzzle);
     flash.setActive(false);
     holder->Gun = &gun;
+    damage->gunObj = &gun;
     holder->IdleGunPosition = &marker(e, root, "IdleGunPosition", s.idleGun);
     holder->WalkingGunPosition = &marker(e, root, "WalkingGunPosition", s.walkingGun);
     holder->GunShootingPosition = &marker(e, root, "GunShootingPosition", s.shootingGun);
@@ -101,7 +131,7 @@ SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const Animat
 
     shooter->GunBulletSpawner = &muzzle;
     shooter->GunMuzzle = &flash;
-    shooter->ShotAudio = shot;
+    shooter->ShotAudio = assets.shot;
     shooter->totalBullets = s.totalBullets;
     shooter->damage = s.damage;
     shooter->ShotDetectionLayerMask = 0;
@@ -151,11 +181,11 @@ AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& spec) {
 }
 
 Template makeSoldierTemplate(const content::SoldierSpec& spec) {
-    AnimatorControllerRef asset = makeAnimatorAsset(spec.animator);
-    AudioClipRef shot = AudioClip::make(spec.shotSound, 0.4f);
-    return Template{spec.name, [spec, asset, shot](Engine& e) -> SceneObject& {
-                        return buildSoldier(e, spec, asset, shot);
-                    }};
+    SoldierAssets assets{makeAnimatorAsset(spec.animator), AudioClip::make(spec.shotSound, 0.4f),
+                         AudioClip::make(spec.dieSound, 1.2f), AudioClip::make(spec.headShotSound, 1.0f),
+                         gunPickupTemplate(spec.gunPickup)};
+    return Template{spec.name,
+                    [spec, assets](Engine& e) -> SceneObject& { return buildSoldier(e, spec, assets); }};
 }
 
 }  // namespace salvo
