@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 #include "content/content.hpp"
 #include "engine/engine.hpp"
@@ -11,6 +12,7 @@
 #include "engine/navigation/navigation_world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "game/enemies/character_damage.hpp"
 #include "game/enemies/enemy_artificial_intelligence.hpp"
 #include "game/enemies/enemy_shooter.hpp"
 #include "game/enemies/shooting_range.hpp"
@@ -71,6 +73,55 @@ void soldiersInCombatFrame(benchmark::State& state) {
     state.counters["hits_taken"] = player->damageTaken;
 }
 BENCHMARK(soldiersInCombatFrame)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace salvo
+
+namespace salvo {
+namespace {
+
+// The frame in which N soldiers killed together switch from the animated body to the ragdoll.
+void ragdollSwitchFrame(benchmark::State& state) {
+    setLogToStderr(false);
+    const int count = static_cast<int>(state.range(0));
+    auto soldier = content::loadSoldier("soldier.json");
+    if (!soldier) {
+        state.SkipWithError(soldier.error().text().c_str());
+        return;
+    }
+    Template t = makeSoldierTemplate(soldier.value());
+    std::unique_ptr<Engine> previous;
+    for (auto _ : state) {
+        state.PauseTiming();
+        previous.reset();
+        auto owned = std::make_unique<Engine>();
+        Engine& engine = *owned;
+        engine.subsystem<PhysicsWorld>();
+        engine.subsystem<NavigationWorld>();
+        engine.scenes().add(0, "Ragdolls", [&](Engine& e) {
+            SceneObject& floor = e.createObject("Floor");
+            floor.transform().setPosition({0, -0.5f, 0});
+            auto* box = floor.addComponent<BoxCollider>();
+            box->setSize({80, 1, 80});
+            box->navigationStatic = true;
+            buildPlayerRig(e);
+        });
+        engine.loadScene(0);
+        std::vector<CharacterDamage*> soldiers;
+        for (int i = 0; i < count; ++i) {
+            SceneObject* o = engine.instantiate(t, Vec3{static_cast<float>(i) * 2 - count, 0, 15}, Quat{});
+            soldiers.push_back(o->getComponent<CharacterDamage>());
+        }
+        engine.runFrames(2);
+        for (CharacterDamage* d : soldiers)
+            d->ApplyDamage(1000, Vec3::forward(), Vec3{}, nullptr, true, false, nullptr, 2.75f);
+        previous = std::move(owned);
+        state.ResumeTiming();
+        engine.step();
+    }
+    previous.reset();
+}
+BENCHMARK(ragdollSwitchFrame)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace salvo
