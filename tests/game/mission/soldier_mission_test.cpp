@@ -73,8 +73,8 @@ struct Watched {
 };
 
 TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneAndShootThePlayer) {
-    // "Dust", the scene's 11th mission: four posts; the bot's hunt takes it into the depot's zone.
-    const int mission = 31;
+    // "Snow", the scene's 10th mission: four posts; the bot's hunt takes it into a zone.
+    const int mission = 29;
     runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 19);
     bot.attach();
     startMission(mission, mission);
