@@ -141,8 +141,9 @@ TEST_F(SoldierDamage, ARagdollDeathDropsTheGunInFrontRotatedAndItStays) {
     EXPECT_LT(angleBetween(pickup->transform().forward(), want * Vec3::forward()), 1.0f);
     EXPECT_LT(angleBetween(pickup->transform().up(), want * Vec3::up()), 1.0f);
     for (const Ref<RigidBody>& b : t.damage->bodies) EXPECT_FALSE(b->isKinematic());
+    ObjectRef dropped(pickup);
     engine().runSeconds(30);
-    EXPECT_TRUE(t.damage->gunInst);  // gunStayTime -1: it stays
+    EXPECT_TRUE(dropped);  // gunStayTime -1: it stays, after the body has gone (15 s)
 }
 
 TEST_F(SoldierDamage, ABodyPartPassesItsMultipliedDamageAsNotThePlayersAndAPartWithoutAIOnlyWarns) {
