@@ -61,7 +61,7 @@ void Bullet::CheckDistanceToEnemy() {
         if (WeaponEffects* fx = WeaponEffectsComponent.get()) {
             SceneObject* cam = mainCamTransform.get();
             Vec3 back = cam ? cam->transform().forward() * 0.2f : Vec3{};
-            fx->ImpactEffectAt(hitPoint - back);
+            fx->impactEffectAt(hitPoint - back);
         }
         isEnemyShot = true;
         cd->DeathFunctionNPC();

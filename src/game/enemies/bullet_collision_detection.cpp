@@ -40,7 +40,7 @@ void BulletCollisionDetection::ApplyDamage(float damage, Vec3 attackDir, Vec3 at
                         damageForce);
     if (headShot && !headShotState && target->hitPoints <= 0 && !isExplosion &&
         distance(transform().position(), attackerPos) < kHeadShotRange) {
-        PositionalSoundPlayer::PlayClipAt(headShot, transform().position(), 0.6f, 0, 1, 1, 500);
+        PositionalSoundPlayer::playClipAt(headShot, transform().position(), 0.6f, 0, 1, 1, 500);
         headShotState = true;
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/notification.hpp"
 #include "engine/subsystem.hpp"
-#include "kits/shooter/weapon_hit_receiver.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 
 namespace salvo {
 

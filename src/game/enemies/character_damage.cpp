@@ -19,7 +19,7 @@
 #include "kits/shooter/player_walker.hpp"
 #include "kits/shooter/positional_sound_player.hpp"
 #include "kits/shooter/stuck_arrow.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
 
@@ -46,7 +46,7 @@ void CharacterDamage::onEnable() {
 bool CharacterDamage::playerInMelee() const {
     EnemyArtificialIntelligence* ai = AIComponent.get();
     WeaponInventory* inv = ai ? ai->PlayerWeaponsComponent.get() : nullptr;
-    WeaponBehavior* w = inv ? inv->current() : nullptr;
+    WeaponBehaviour* w = inv ? inv->current() : nullptr;
     return w && (w->meleeSwingDelay > 0 || w->meleeActive);
 }
 
@@ -121,7 +121,7 @@ void CharacterDamage::DeathFunctionNPC() {
 }
 
 void CharacterDamage::playDeathSound() {
-    if (dieSound) PositionalSoundPlayer::PlayClipAt(dieSound, transform().position(), 1, 1, 1, 1, 500);
+    if (dieSound) PositionalSoundPlayer::playClipAt(dieSound, transform().position(), 1, 1, 1, 1, 500);
 }
 
 void CharacterDamage::RagDollDie(RigidBody* hitBody, float bodyForce) {

@@ -17,7 +17,7 @@
 #include "kits/shooter/body_remover.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/positional_sound_player.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
 #include "soldier_scene.hpp"
