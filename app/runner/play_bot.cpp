@@ -13,6 +13,7 @@
 #include "engine/scalar.hpp"
 #include "engine/transform.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/enemies/enemy_artificial_intelligence.hpp"
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
 #include "game/mission/game_manager.hpp"
@@ -86,8 +87,15 @@ SceneObject& rootOf(SceneObject& o) {
     return *r;
 }
 
+// A scripted soldier fights while its behaviour is on; it is off once the soldier is dead.
+bool livingSoldier(SceneObject& root) {
+    auto* ai = root.getComponent<EnemyArtificialIntelligence>();
+    return ai && ai->isActiveAndEnabled();
+}
+
 bool livingEnemy(SceneObject& root) {
     if (!root.compareTag("Enemy") || !root.activeInHierarchy()) return false;
+    if (livingSoldier(root)) return true;
     AIMotor* m = root.getComponent<AIMotor>();
     return m && !m->isDead();
 }
@@ -95,6 +103,13 @@ bool livingEnemy(SceneObject& root) {
 bool shown(const ObjectRef& o) {
     const SceneObject* s = o.get();
     return s && s->activeInHierarchy();
+}
+
+// Soldiers count for less than the enemies that make up the mission's kills: the bot takes them on
+// when nobody else is in sight or on the radar, as if they stood this much farther away.
+constexpr float kSoldierDistanceBias = 60.0f;
+float targetDistance(SceneObject& root, float distance) {
+    return livingSoldier(root) ? distance + kSoldierDistanceBias : distance;
 }
 
 Button* shownButton(const ObjectRef& screen, std::string_view name) {
@@ -364,7 +379,7 @@ bool PlayBot::findTarget(Seen& out) {
         if (o->parent() || !livingEnemy(*o)) continue;
         Seen s;
         if (!visible(*o, "Chest", eye, s) && !visible(*o, "Head", eye, s)) continue;
-        if (!found || s.distance < out.distance) {
+        if (!found || targetDistance(*o, s.distance) < targetDistance(*out.root, out.distance)) {
             out = s;
             found = true;
         }
@@ -505,11 +520,13 @@ bool PlayBot::radarBlip(Vec3 eye, Vec3& out) {
     HudNavigation* radar = HudNavigation::instance.get();
     if (!radar || !radar->radarOn) return false;
     bool found = false;
-    float best = kRadarRange;
+    float best = kRadarRange + kSoldierDistanceBias;
     for (const auto& o : engine_.objects()) {
         if (o->parent() || !livingEnemy(*o)) continue;
         Vec3 p = o->transform().position();
         float d = distance(Vec3{p.x, eye.y, p.z}, eye);
+        if (d > kRadarRange) continue;
+        d = targetDistance(*o, d);
         if (d < best) {
             best = d;
             out = Vec3{p.x, eye.y, p.z};

@@ -15,6 +15,7 @@
 #include "engine/engine.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/enemies/character_damage.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/mission/level.hpp"
 #include "game/progress/missions.hpp"
@@ -138,7 +139,8 @@ class Run {
 
     // The mission being played.
     bool inMission_ = false;
-    bool ended_ = false;  // its result screen has been seen
+    bool ended_ = false;      // its result screen has been seen
+    int soldiersKilled_ = 0;  // scripted soldiers killed in the current mission
     MissionResult current_;
     double missionStart_ = 0;
     long missionStartFrame_ = 0;
@@ -191,6 +193,7 @@ void Run::onSceneLoaded(int index, const std::string& name) {
     skipPressed_ = false;
     current_ = MissionResult{};
     current_.mission = progress::currentLevel(engine_->prefs());
+    soldiersKilled_ = 0;
     current_.scene = name;
     missionStart_ = engine_->time().time();
     missionStartFrame_ = engine_->time().frameCount();
@@ -213,6 +216,7 @@ void Run::watchMission() {
     current_.kills = textInt(passed ? gm->completeTotalKill : gm->failTotalKill);
     current_.headshots = textInt(passed ? gm->completeHeadShots : gm->failHeadShots);
     current_.coins = textInt(passed ? gm->completeTotalCoins : gm->failTotalCoins);
+    current_.soldiers = soldiersKilled_;
     current_.health = static_cast<int>(std::lround(std::max(0.0f, bot_->lastHealth())));
     if (!passed) current_.health = 0;
     current_.time = rounded(engine_->time().time() - missionStart_);
@@ -240,6 +244,7 @@ void Run::finish(std::string result) {
               {"kills", r.kills},
               {"target", r.target},
               {"headshots", r.headshots},
+              {"soldiers", r.soldiers},
               {"coins", r.coins},
               {"gun", r.gun},
               {"health", r.health},
@@ -420,6 +425,9 @@ void Run::bootEngine() {
     e.sceneLoading.add([this](int index, const std::string& name) { onSceneLoading(index, name); });
     e.sceneLoaded.add([this](int index, const std::string& name) { onSceneLoaded(index, name); });
     auto guns = std::shared_ptr<const content::GunCatalogue>(content_, &content_->guns);
+    CharacterDamage::onEnemyDie(e).add([this](EnemyArtificialIntelligence*) {
+        if (inMission_ && !ended_) ++soldiersKilled_;
+    });
     addMissionScenes(e, content_);
     addStartScenes(e, guns);
     bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed, guns);

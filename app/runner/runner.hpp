@@ -48,6 +48,7 @@ struct MissionResult {
     int kills = 0;
     int target = 0;  // kills the mission needs
     int headshots = 0;
+    int soldiers = 0;  // scripted soldiers killed
     int coins = 0;
     int gun = -1;  // item index of the gun it was played with
     int health = 0;

@@ -38,9 +38,12 @@ Loaded<std::vector<MissionSpec>> loadMissions(std::string_view path, const std::
                                               const std::vector<SceneLayout>& layouts,
                                               const std::filesystem::path& root = contentRoot());
 
+Loaded<SoldierSpec> loadSoldier(std::string_view path, const std::filesystem::path& root = contentRoot());
+
 struct ContentSet {
     std::filesystem::path root;
     std::vector<EnemyKind> kinds;
+    SoldierSpec soldier;
     std::vector<SceneLayout> scenes;    // build indices 2, 3, 4 in order
     std::vector<MissionSpec> missions;  // missions 1..45 in order
     GunCatalogue guns;                  // the store's guns, in store order
@@ -52,8 +55,8 @@ struct ContentSet {
     std::vector<const MissionSpec*> missionsOf(int buildIndex) const;
 };
 
-// The fixed file set: enemy_kinds.json, scenes/dust.json, scenes/snow.json, scenes/subway.json,
-// missions.json, guns.json.
+// The fixed file set: enemy_kinds.json, soldier.json, scenes/dust.json, scenes/snow.json,
+// scenes/subway.json, missions.json, guns.json.
 Loaded<ContentSet> loadContentSet(const std::filesystem::path& root = contentRoot());
 
 // The measures the campaign's difficulty curve is planned with (documented in missions.json).

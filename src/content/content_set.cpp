@@ -36,6 +36,9 @@ Loaded<ContentSet> loadContentSet(const std::filesystem::path& root) {
     auto kinds = loadEnemyKinds("enemy_kinds.json", root);
     if (!kinds) return kinds.error();
     set.kinds = std::move(kinds.value());
+    auto soldier = loadSoldier("soldier.json", root);
+    if (!soldier) return soldier.error();
+    set.soldier = std::move(soldier.value());
     for (const char* file : {"scenes/dust.json", "scenes/snow.json", "scenes/subway.json"}) {
         auto layout = loadSceneLayout(file, root);
         if (!layout) return layout.error();
@@ -45,6 +48,15 @@ Loaded<ContentSet> loadContentSet(const std::filesystem::path& root) {
             return LoadError{file, "scene '" + layout.value().name + "'", "buildIndex",
                              "this file holds the scene of build index " + std::to_string(expected) + " ('" +
                                  std::string(environmentSceneName(expected)) + "')"};
+        const SceneLayout& l = layout.value();
+        for (size_t i = 0; i < l.soldierPosts.size(); ++i)
+            for (size_t k = 0; k < l.soldierPosts[i].missions.size(); ++k)
+                if (int m = l.soldierPosts[i].missions[k]; missionSceneIndex(m) != l.buildIndex)
+                    return LoadError{
+                        file, "scene '" + l.name + "'",
+                        "soldierPosts[" + std::to_string(i) + "].missions[" + std::to_string(k) + "]",
+                        "mission " + std::to_string(m) + " is played in the scene '" +
+                            std::string(environmentSceneName(missionSceneIndex(m))) + "', not here"};
         set.scenes.push_back(std::move(layout.value()));
     }
     auto missions = loadMissions("missions.json", set.kinds, set.scenes, root);

@@ -80,6 +80,39 @@ struct TrainSpec {
     std::string sound;  // audio clip name
 };
 
+// A scripted soldier's post in a scene: where it stands, the route it walks with the command of each
+// waypoint, the combat zone whose triggers wake it and tell it the player is in shooting range, and
+// the missions of the scene it appears in.
+struct WaypointCommandSpec {
+    Vec3 position;
+    std::string command;  // empty: orders nothing
+};
+
+struct BoxVolumeSpec {
+    Vec3 position;  // relative to the zone
+    Vec3 size;
+};
+
+struct CombatZoneSpec {
+    Vec3 position;
+    std::vector<BoxVolumeSpec> triggers;
+};
+
+struct SoldierPostSpec {
+    std::string name;  // the soldier's object name, unique in the scene
+    std::vector<int> missions;
+    Vec3 position;
+    float yaw = 0;
+    bool patrol = false;  // starts walking its route by itself
+    int startIndex = 0;
+    bool phone = false;
+    bool lastEnemy = false;  // its death by a bullet is shown by the last-enemy bullet
+    std::vector<WaypointCommandSpec> waypoints;
+    CombatZoneSpec zone;
+
+    bool inMission(int n) const;
+};
+
 struct EnvironmentSpec {
     Vec3 sky{0.5f, 0.6f, 0.7f};
     Vec3 light{1, 1, 1};
@@ -110,6 +143,7 @@ struct SceneLayout {
     std::vector<WaypointAreaSpec> waypointAreas;
     std::optional<TrainSpec> train;
     EnvironmentSpec environment;
+    std::vector<SoldierPostSpec> soldierPosts;
 
     const StartPose* start(std::string_view name) const;
     const SpawnPointSpec* spawnPoint(std::string_view name) const;
@@ -123,6 +157,82 @@ struct SceneLayout {
     // Horizontal room around p: distance to the nearest perimeter face or box footprint, negative outside the
     // perimeter, 0 inside a box. *nearest names what limits it.
     float clearance(Vec3 p, std::string* nearest = nullptr) const;
+};
+
+// One state of an animator asset: its clip's length, looping, and the operations its marks call.
+struct ClipEventSpec {
+    float time = 0;
+    std::string operation;
+};
+
+struct AnimatorStateSpec {
+    std::string name;
+    float length = 1;
+    bool loop = true;
+    std::vector<ClipEventSpec> events;
+};
+
+// A trigger transition (from empty: from any state) or, without a trigger, a clip-end transition.
+struct AnimatorTransitionSpec {
+    std::string from;
+    std::string to;
+    std::string trigger;
+    float exitTime = 1;
+};
+
+struct AnimatorSpec {
+    std::string name;
+    std::string defaultState;
+    std::vector<std::string> triggers;
+    std::vector<AnimatorStateSpec> states;
+    std::vector<AnimatorTransitionSpec> transitions;
+};
+
+enum class PartShape { Box, Sphere, Capsule };
+
+struct BodyPartSpec {
+    std::string name;
+    PartShape shape = PartShape::Box;
+    Vec3 position;            // on the soldier
+    Vec3 size = Vec3::one();  // box extent; x is the radius and y the height of the others
+    float mass = 1;
+    float damageMultiplier = 1;  // on the player's hits
+};
+
+struct PoseMarkerSpec {
+    Vec3 position;
+    Vec3 rotation;  // Euler degrees
+};
+
+// The scripted soldier's template: body, gun, eyes, agent, shooter and animator.
+struct SoldierSpec {
+    std::string name;
+    int bodyLayer = 9;
+    std::vector<BodyPartSpec> parts;
+    float walkSpeed = 1;
+    float runSpeed = 2.1f;
+    float stoppingDistance = 0.5f;
+    float acceleration = 8;
+    float agentRadius = 0.35f;
+    PoseMarkerSpec idleGun, walkingGun, shootingGun, runGun;
+    Vec3 muzzle;  // on the gun, pointing along the gun's forward axis
+    std::vector<int> shotLayers;
+    int totalBullets = 10;
+    float damage = 10;
+    std::string shotSound;
+    float radarRange = 30;
+    float eyeHeight = 1.6f;
+    std::vector<float> eyeYaws;  // eleven, far left to far right
+    Vec3 phone;
+    AnimatorSpec animator;
+    float hitPoints = 100;
+    float attackForce = 2.75f;
+    bool removeBody = true;
+    float bodyStayTime = 15;
+    float gunStayTime = -1;
+    std::string dieSound;
+    std::string headShotSound;
+    int gunPickup = 0;  // the store gun the dropped pickup gives
 };
 
 // One spawn record of a mission (the `EnemyData` of the mission controller). Scene builders bind the record's

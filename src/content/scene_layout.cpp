@@ -12,6 +12,10 @@ using detail::Fault;
 using detail::formatNumber;
 using detail::Node;
 
+bool SoldierPostSpec::inMission(int n) const {
+    return std::find(missions.begin(), missions.end(), n) != missions.end();
+}
+
 float BoxSpec::footprintDistance(Vec3 p) const {
     Vec3 local = rotation().inverse() * Vec3{p.x - position.x, 0, p.z - position.z};
     float ex = std::max(std::fabs(local.x) - size.x * 0.5f, 0.0f);
@@ -128,6 +132,58 @@ void checkNavigationSide(const Extent& e, const Node& at, const std::string& wha
             formatNumber(navigationMaxSide(nav)) + " m)");
 }
 
+constexpr const char* kWaypointCommands[] = {"Looking",     "WarmingUp",  "Texting", "HoldingPost",
+                                             "UsingScreen", "FiringPost", "Idle",    "MoveOn"};
+
+SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
+    n.expectObject({"name", "missions", "position", "yaw", "patrol", "startIndex", "phone", "lastEnemy",
+                    "waypoints", "zone"});
+    SoldierPostSpec p;
+    p.name = n.field("name").text();
+    std::string what = "soldier post '" + p.name + "'";
+    Node missions = n.field("missions");
+    for (size_t i = 0, c = missions.array(1); i < c; ++i) {
+        p.missions.push_back(missions.element(i).integer(1, kMissionCount));
+    }
+    p.position = n.field("position").vec3();
+    checkStandingPoint(s, n.field("position"), p.position, what);
+    if (auto y = n.optionalField("yaw")) p.yaw = y->number(-360, 360);
+    if (auto v = n.optionalField("patrol")) p.patrol = v->boolean();
+    if (auto v = n.optionalField("phone")) p.phone = v->boolean();
+    if (auto v = n.optionalField("lastEnemy")) p.lastEnemy = v->boolean();
+    Node wps = n.field("waypoints");
+    size_t count = wps.array(1);
+    for (size_t i = 0; i < count; ++i) {
+        Node w = wps.element(i);
+        w.expectObject({"position", "command"});
+        WaypointCommandSpec wp{w.field("position").vec3(), {}};
+        checkStandingPoint(s, w.field("position"), wp.position,
+                           "waypoint " + std::to_string(i) + " of " + what);
+        if (auto c = w.optionalField("command")) {
+            wp.command = c->text();
+            if (std::find(std::begin(kWaypointCommands), std::end(kWaypointCommands), wp.command) ==
+                std::end(kWaypointCommands))
+                c->fail("\"" + wp.command +
+                        "\" is no waypoint command (Looking, WarmingUp, Texting, HoldingPost, UsingScreen, "
+                        "FiringPost, Idle, MoveOn)");
+        }
+        p.waypoints.push_back(std::move(wp));
+    }
+    if (auto v = n.optionalField("startIndex")) p.startIndex = v->integer(0, static_cast<int>(count) - 1);
+    Node zone = n.field("zone");
+    zone.expectObject({"position", "triggers"});
+    p.zone.position = zone.field("position").vec3();
+    Node triggers = zone.field("triggers");
+    for (size_t i = 0, c = triggers.array(1); i < c; ++i) {
+        Node t = triggers.element(i);
+        t.expectObject({"position", "size"});
+        BoxVolumeSpec b{t.field("position").vec3(), t.field("size").vec3()};
+        for (size_t k = 0; k < 3; ++k) t.field("size").element(k).positive();
+        p.zone.triggers.push_back(b);
+    }
+    return p;
+}
+
 template <class T>
 void checkUnique(const std::vector<T>& list, const Node& nameNode) {
     if (std::count_if(list.begin(), list.end(), [&](const T& t) { return t.name == list.back().name; }) > 1)
@@ -136,7 +192,7 @@ void checkUnique(const std::vector<T>& list, const Node& nameNode) {
 
 SceneLayout readLayout(const Node& top, const std::string& file) {
     top.expectObject({"name", "buildIndex", "ground", "perimeter", "killVolume", "environment", "starts",
-                      "spawnPoints", "waypointAreas", "boxes", "train"});
+                      "spawnPoints", "waypointAreas", "boxes", "train", "soldierPosts"});
     SceneLayout s;
     s.file = file;
     s.name = top.field("name").text();
@@ -249,6 +305,13 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
         }
         s.waypointAreas.push_back(std::move(area));
         checkUnique(s.waypointAreas, n.field("name"));
+    }
+
+    if (auto posts = top.optionalField("soldierPosts")) {
+        for (size_t i = 0, c = posts->array(); i < c; ++i) {
+            s.soldierPosts.push_back(readPost(s, posts->element(i)));
+            checkUnique(s.soldierPosts, posts->element(i).field("name"));
+        }
     }
 
     if (auto t = top.optionalField("train")) {

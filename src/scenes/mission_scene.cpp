@@ -15,6 +15,9 @@
 #include "game/effects/distortion.hpp"
 #include "game/effects/distortion_effect.hpp"
 #include "game/effects/swap_shader.hpp"
+#include "game/enemies/bullet.hpp"
+#include "game/enemies/character_damage.hpp"
+#include "game/enemies/player_shooting_controller.hpp"
 #include "game/mission/ai_player_manager.hpp"
 #include "game/mission/bullet_cam.hpp"
 #include "game/mission/cut_scene_bullets.hpp"
@@ -23,6 +26,7 @@
 #include "game/mission/lower_plane_killer.hpp"
 #include "game/player/chest_checker.hpp"
 #include "game/player/mission_player.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "game/services/audio_manager.hpp"
 #include "kits/ai/enemy_template.hpp"
 #include "kits/ai/spawn_point.hpp"
@@ -34,6 +38,8 @@
 #include "scenes/cut_scene_timeline.hpp"
 #include "scenes/gun_tuning.hpp"
 #include "scenes/mission_hud.hpp"
+#include "scenes/soldier_posts.hpp"
+#include "scenes/soldier_template.hpp"
 #include "scenes/train.hpp"
 
 namespace salvo {
@@ -205,6 +211,21 @@ void buildOutlinedCrate(Engine& e, const content::SceneLayout& layout) {
     crate.addComponent<SwapShader>()->meshRenderer = r;
 }
 
+// The player's launcher of the visible last-enemy bullet, fired from the camera.
+void addLastEnemyBullet(SceneObject& player) {
+    auto* psc = player.addComponent<PlayerShootingController>();
+    psc->bulletSpawnTransform = Camera::main() ? &Camera::main()->object() : nullptr;
+    psc->shootingForce = 40.0f;
+    psc->bulletPrefab = Template{"LastEnemyBullet", [](Engine& en) -> SceneObject& {
+                                     SceneObject& b = en.createObject("LastEnemyBullet");
+                                     b.setLayer(kIgnoreRaycastLayer);
+                                     SceneObject& mesh = en.createObject("Mesh", &b);
+                                     mesh.addComponent<MeshRenderer>();
+                                     b.addComponent<Bullet>()->visualTransform = &mesh;
+                                     return b;
+                                 }};
+}
+
 void buildTrain(Engine& e, GameManager& gm, const content::SceneLayout& layout) {
     if (!layout.train) return;
     const content::TrainSpec& t = *layout.train;
@@ -290,7 +311,17 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
         templates.push_back(
             makeEnemyTemplate(tuningOf(k), [](SceneObject& chest) { chest.addComponent<ChestChecker>(); }));
 
+    // The scripted soldiers of the mission about to be played; each death is one of the mission's
+    // kills (the totals count them), with no replacement.
     Ref<GameManager> gmRef(gm);
+    for (SceneObject* soldier : placeSoldierPosts(e, *layout, makeSoldierTemplate(content.soldier),
+                                                  e.prefs().getInt(pref_keys::CurrentLevel)))
+        if (auto* damage = soldier->getComponent<CharacterDamage>())
+            damage->onDie.bind(*gm, [gmRef, body = ObjectRef(soldier)] {
+                if (GameManager* g = gmRef.get()) g->OnDead(body.get());
+            });
+    addLastEnemyBullet(*rig.player);
+
     for (const content::MissionSpec* m : content.missionsOf(buildIndex)) {
         Level level;
         level.levelName = m->levelName;

@@ -11,8 +11,8 @@ void ScratchContent::SetUp() {
     root_ = scratch_->path();
     fs::create_directories(root_ / "scenes");
     fs::path real = contentRoot();
-    for (const char* f :
-         {"enemy_kinds.json", "missions.json", "scenes/dust.json", "scenes/snow.json", "scenes/subway.json"})
+    for (const char* f : {"enemy_kinds.json", "soldier.json", "missions.json", "scenes/dust.json",
+                          "scenes/snow.json", "scenes/subway.json"})
         fs::copy_file(real / f, root_ / f);
 }
 

@@ -1,6 +1,7 @@
 // Broken content files: each fault comes back naming the file, the record and the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -135,6 +136,37 @@ TEST_F(MalformedContent, EachFaultNamesFileRecordAndField) {
              d["name"] = "Snow";
          },
          "scene 'Snow'", "buildIndex", "this file holds the scene of build index 2 ('Dust')"},
+        {"soldier animator without a motor trigger", "soldier.json",
+         [](json& d) {
+             auto& t = d["animator"]["triggers"];
+             t.erase(std::find(t.begin(), t.end(), "Reloading"));
+         },
+         "soldier", "animator.triggers", "lacks the trigger \"Reloading\""},
+        {"soldier animator transition to nowhere", "soldier.json",
+         [](json& d) { d["animator"]["transitions"][0]["to"] = "Dance"; }, "soldier",
+         "animator.transitions[0].to", "names no state"},
+        {"soldier shot blind to the player", "soldier.json", [](json& d) { d["shooter"]["layers"] = {0}; },
+         "soldier", "shooter.layers", "must include the player's layer 11"},
+        {"soldier shot hitting itself", "soldier.json",
+         [](json& d) {
+             d["shooter"]["layers"] = {0, 9, 11};
+         },
+         "soldier", "shooter.layers[1]", "the soldier's own body layer"},
+        {"soldier without a chest", "soldier.json", [](json& d) { d["parts"][1]["name"] = "Torso"; },
+         "soldier", "parts", "needs a part named \"Chest\""},
+        {"soldier with ten eyes", "soldier.json", [](json& d) { d["radar"]["eyeYaws"].erase(0); }, "soldier",
+         "radar.eyeYaws", "needs at least 11 entries"},
+        {"unknown waypoint command", "scenes/dust.json",
+         [](json& d) { d["soldierPosts"][1]["waypoints"][1]["command"] = "Looking "; }, "scene 'Dust'",
+         "soldierPosts[1].waypoints[1].command", "is no waypoint command"},
+        {"soldier post in another scene's mission", "scenes/snow.json",
+         [](json& d) { d["soldierPosts"][0]["missions"][0] = 1; }, "scene 'Snow'",
+         "soldierPosts[0].missions[0]", "mission 1 is played in the scene 'Dust', not here"},
+        {"soldier post inside a box", "scenes/dust.json",
+         [](json& d) {
+             d["soldierPosts"][0]["position"] = {-37, 0, 24};
+         },
+         "scene 'Dust'", "soldierPosts[0].position", "lies inside box 'house_01'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -290,3 +290,44 @@ TEST(RealContent, DifficultyRisesThroughTheCampaign) {
 
 }  // namespace
 }  // namespace salvo::content
+
+namespace salvo::content {
+namespace {
+
+TEST(SoldierPosts, TheThreeScenesUseEveryCommandAPhoneSentriesAndZonesOfThree) {
+    std::set<std::string> commands;
+    for (const SceneLayout& s : content().scenes) {
+        SCOPED_TRACE(s.name);
+        bool phone = false, sentry = false, zoneOfThree = false;
+        for (const SoldierPostSpec& p : s.soldierPosts) {
+            for (const WaypointCommandSpec& w : p.waypoints) commands.insert(w.command);
+            phone = phone || (p.phone && std::any_of(p.waypoints.begin(), p.waypoints.end(),
+                                                     [](const auto& w) { return w.command == "Texting"; }));
+            // A sentry: one waypoint whose pose is untimed.
+            sentry = sentry || (p.waypoints.size() == 1 && p.waypoints[0].command != "Looking" &&
+                                p.waypoints[0].command != "WarmingUp" && p.waypoints[0].command != "Texting");
+            zoneOfThree = zoneOfThree || p.zone.triggers.size() == 3;
+        }
+        EXPECT_TRUE(phone);
+        EXPECT_TRUE(sentry);
+        EXPECT_TRUE(zoneOfThree);
+    }
+    EXPECT_EQ(commands, (std::set<std::string>{"Looking", "WarmingUp", "Texting", "HoldingPost",
+                                               "UsingScreen", "FiringPost", "Idle", "MoveOn"}));
+}
+
+TEST(SoldierPosts, EarlyMissionsHaveFewSoldiersAndLateOnesMore) {
+    auto soldiersIn = [](int n) {
+        const SceneLayout* s = content().scene(missionScene(n));
+        return s ? std::count_if(s->soldierPosts.begin(), s->soldierPosts.end(),
+                                 [n](const SoldierPostSpec& p) { return p.inMission(n); })
+                 : 0;
+    };
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(soldiersIn(n), 1) << "mission " << n;
+    for (int n = 4; n + 3 <= kMissionCount; ++n)
+        EXPECT_LE(soldiersIn(n), soldiersIn(n + 3)) << "mission " << n;
+    for (int n = 43; n <= 45; ++n) EXPECT_GE(soldiersIn(n), 4) << "mission " << n;
+}
+
+}  // namespace
+}  // namespace salvo::content

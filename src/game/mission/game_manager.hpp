@@ -157,7 +157,8 @@ class GameManager : public Component, public MissionLink, public RewardedVideoRe
     void countHeadShot() override;
     int grenadesLeft() const override { return grenadeNum; }
 
-  protected:
+    // A death to count: a spawned enemy's, or a scripted soldier's (which matches no spawn record and
+    // brings no replacement).
     void OnDead(SceneObject* obj);
 
   private:

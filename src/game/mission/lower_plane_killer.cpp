@@ -1,9 +1,9 @@
 #include "game/mission/lower_plane_killer.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "kits/ai/ai_character_health.hpp"
 #include "kits/ai/ai_ragdoll.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
-#include "kits/ai/character_health.hpp"
 
 namespace salvo {
 
@@ -13,7 +13,7 @@ void LowerPlaneKiller::onTriggerEnter(Collider& other) {
     if (!ai || ai->isDead()) return;
     AIRagdoll* ragdoll = o.getComponent<AIRagdoll>();
     if (!ragdoll) return;
-    if (CharacterHealth* h = ragdoll->characterHealth.get()) h->ChangeHealth(-kFallDamage);
+    if (AICharacterHealth* h = ragdoll->characterHealth.get()) h->ChangeHealth(-kFallDamage);
 }
 
 }  // namespace salvo

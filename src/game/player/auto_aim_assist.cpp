@@ -11,10 +11,6 @@
 
 namespace salvo {
 
-KeptRayHit KeptRayHit::of(const RaycastHit& h) {
-    return KeptRayHit{h.collider, h.point, h.normal, h.distance};
-}
-
 bool AutoAimAssist::pullTowards(SceneObject& marker) {
     Vec3 offset = (marker.transform().position() - origin).normalized() - direction;
     float m = offset.magnitude();

@@ -7,23 +7,13 @@
 
 #include "engine/component.hpp"
 #include "engine/engine_local.hpp"
+#include "engine/physics/kept_ray_hit.hpp"
 #include "engine/physics/physics_types.hpp"
 
 namespace salvo {
 
 class Collider;
 class SmoothMouseLook;
-
-// A ray hit kept past its frame. The engine's hit record points at the collider only until the
-// frame ends; this one holds it by handle, so a destroyed collider reads as absent.
-struct KeptRayHit {
-    Ref<Collider> collider;
-    Vec3 point;
-    Vec3 normal;
-    float distance = 0.0f;
-
-    static KeptRayHit of(const RaycastHit& h);
-};
 
 class AutoAimAssist : public Component {
   public:

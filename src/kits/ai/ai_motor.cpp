@@ -44,10 +44,10 @@ AnimatorControllerRef AIMotor::animatorAsset() {
 }
 
 void AIMotor::wake() {
-    if (!characterHealth) characterHealth = getComponent<CharacterHealth>();
+    if (!characterHealth) characterHealth = getComponent<AICharacterHealth>();
     agent_ = getComponent<NavigationAgent>();
     animator_ = getComponent<Animator>();
-    if (CharacterHealth* h = characterHealth.get()) {
+    if (AICharacterHealth* h = characterHealth.get()) {
         h->onHurt.bind(*this, [this](float, Transform*) { hurt(); });
         h->onDeath.bind(*this, [this] { die(); });
         if (h->isDead()) die();

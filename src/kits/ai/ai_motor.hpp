@@ -6,7 +6,7 @@
 #include "engine/component.hpp"
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/notification.hpp"
-#include "kits/ai/character_health.hpp"
+#include "kits/ai/ai_character_health.hpp"
 
 namespace salvo {
 
@@ -25,7 +25,7 @@ class AIMotor : public Component {
     // Raised exactly once, with the enemy root's scene object, when the enemy dies.
     SceneEvent<SceneObject*> onDead;
     // Authored; the character health on this object when left unset.
-    Ref<CharacterHealth> characterHealth;
+    Ref<AICharacterHealth> characterHealth;
     float walkSpeed = 1.5f;
     float runSpeed = 3.5f;
     float turnSpeed = 360.0f;  // degrees per second when turning on the spot

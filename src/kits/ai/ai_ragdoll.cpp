@@ -5,13 +5,13 @@
 namespace salvo {
 
 void AIRagdoll::wake() {
-    if (!characterHealth) characterHealth = getComponent<CharacterHealth>();
+    if (!characterHealth) characterHealth = getComponent<AICharacterHealth>();
     for (RigidBody* b : object().getComponentsInChildren<RigidBody>(true)) {
         if (&b->object() == &object()) continue;
         bodies_.emplace_back(b);
         b->setKinematic(true);
     }
-    if (CharacterHealth* h = characterHealth.get()) {
+    if (AICharacterHealth* h = characterHealth.get()) {
         h->onDeath.bind(*this, [this] { goLimp(); });
         if (h->isDead()) goLimp();
     }

@@ -7,14 +7,14 @@
 
 #include "engine/component.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "kits/ai/character_health.hpp"
+#include "kits/ai/ai_character_health.hpp"
 
 namespace salvo {
 
 class AIRagdoll : public Component {
   public:
     // Authored; the character health on this object when left unset.
-    Ref<CharacterHealth> characterHealth;
+    Ref<AICharacterHealth> characterHealth;
 
     bool isLimp() const { return limp_; }
     // The rigid bodies of the children, taken when the component wakes.

@@ -17,7 +17,7 @@ AIShooterController::AIShooterController() {
 }
 
 void AIShooterController::wake() {
-    if (!characterHealth) characterHealth = getComponent<CharacterHealth>();
+    if (!characterHealth) characterHealth = getComponent<AICharacterHealth>();
 }
 
 void AIShooterController::start() {
@@ -25,7 +25,7 @@ void AIShooterController::start() {
 }
 
 bool AIShooterController::isDead() const {
-    CharacterHealth* h = characterHealth.get();
+    AICharacterHealth* h = characterHealth.get();
     return !h || h->isDead();
 }
 

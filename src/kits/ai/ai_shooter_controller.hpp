@@ -11,7 +11,7 @@
 #include "engine/physics/physics_types.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/template.hpp"
-#include "kits/ai/character_health.hpp"
+#include "kits/ai/ai_character_health.hpp"
 
 namespace salvo {
 
@@ -39,7 +39,7 @@ class AIShooterController : public Component {
     float hitChanceFar = 0.1f;
     uint32_t fireMask = kDefaultRaycastLayers & ~layerBit(9);
     // Authored; the character health on this object when left unset.
-    Ref<CharacterHealth> characterHealth;
+    Ref<AICharacterHealth> characterHealth;
 
     bool holdsWeapon = true;
     bool inCustomAction = false;  // a scripted action: no voice on its shots

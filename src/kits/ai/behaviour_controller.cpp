@@ -2,10 +2,10 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "kits/ai/ai_character_health.hpp"
 #include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
-#include "kits/ai/character_health.hpp"
 
 namespace salvo {
 
@@ -29,12 +29,12 @@ void BehaviourController::wake() {
     ai_ = getComponent<AIController>();
     motor_ = getComponent<AIMotor>();
     shooter_ = getComponent<AIShooterController>();
-    health_ = getComponent<CharacterHealth>();
+    health_ = getComponent<AICharacterHealth>();
     // Without these the enemy only ever stands; say so once, for whoever built the template.
     if (!ai_ || !motor_)
         logWarning("BehaviourController on '" + object().name() +
                    "' needs an AIController and an AIMotor on its object: it will stand still");
-    if (CharacterHealth* h = health_.get()) {
+    if (AICharacterHealth* h = health_.get()) {
         h->onHurt.bind(*this, [this](float, Transform* attacker) { hurtBy(attacker); });
         h->onDeath.bind(*this, [this] { enter(AIState::Dead); });
     }
@@ -74,7 +74,7 @@ void BehaviourController::enter(AIState s) {
 }
 
 void BehaviourController::frameStep() {
-    CharacterHealth* h = health_.get();
+    AICharacterHealth* h = health_.get();
     if (state_ == AIState::Dead || (h && h->isDead())) {
         enter(AIState::Dead);
         return;

@@ -12,7 +12,7 @@ namespace salvo {
 class AIController;
 class AIMotor;
 class AIShooterController;
-class CharacterHealth;
+class AICharacterHealth;
 class Transform;
 
 enum class AIState { Idle, Patrol, Chase, Attack, Dead };
@@ -51,7 +51,7 @@ class BehaviourController : public Component {
     Ref<AIController> ai_;
     Ref<AIMotor> motor_;
     Ref<AIShooterController> shooter_;
-    Ref<CharacterHealth> health_;
+    Ref<AICharacterHealth> health_;
     AIState state_ = AIState::Idle;
     bool alerted_ = false;
     bool seeing_ = false;

@@ -5,14 +5,14 @@
 namespace salvo {
 
 void DamageReceiver::wake() {
-    if (!characterHealth) characterHealth = getComponentInParent<CharacterHealth>();
+    if (!characterHealth) characterHealth = getComponentInParent<AICharacterHealth>();
     if (!characterHealth)
         logWarning("DamageReceiver on '" + object().name() +
                    "' has no character health: hits on it do nothing");
 }
 
 bool DamageReceiver::acceptsWeaponHits() const {
-    CharacterHealth* h = characterHealth.get();
+    AICharacterHealth* h = characterHealth.get();
     return h && !h->isDead() && isActiveAndEnabled();
 }
 

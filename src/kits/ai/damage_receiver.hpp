@@ -3,7 +3,7 @@
 // multiplier, to the character health; takes no hits once the character is dead (so a corpse's head
 // yields no headshot). The head receiver carries the authored head flag of the headshot rule.
 #include "engine/component.hpp"
-#include "kits/ai/character_health.hpp"
+#include "kits/ai/ai_character_health.hpp"
 #include "kits/combat/weapon_hit_receiver.hpp"
 
 namespace salvo {
@@ -13,7 +13,7 @@ class DamageReceiver : public Component, public WeaponHitReceiver {
     bool head = false;
     float damageMultiplier = 1.0f;
     // Authored; the nearest character health up the hierarchy when left unset.
-    Ref<CharacterHealth> characterHealth;
+    Ref<AICharacterHealth> characterHealth;
     int hitsTaken = 0;
 
     bool acceptsWeaponHits() const override;

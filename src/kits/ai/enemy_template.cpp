@@ -7,19 +7,19 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers.hpp"
+#include "kits/ai/ai_character_health.hpp"
 #include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/ai_ragdoll.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/ai/behaviour_controller.hpp"
-#include "kits/ai/character_health.hpp"
 #include "kits/ai/damage_receiver.hpp"
 
 namespace salvo {
 
 namespace {
 
-SceneObject& bodyPart(Engine& e, SceneObject& root, const char* name, Vec3 at, CharacterHealth& health,
+SceneObject& bodyPart(Engine& e, SceneObject& root, const char* name, Vec3 at, AICharacterHealth& health,
                       float multiplier, bool head) {
     SceneObject& part = e.createObject(name, &root);
     part.setLayer(AIController::kBodyPartLayer);
@@ -54,7 +54,7 @@ SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chest
     capsule->setCenter({0, 0.9f, 0});
     root.addComponent<RigidBody>()->setKinematic(true);
 
-    auto* health = root.addComponent<CharacterHealth>();
+    auto* health = root.addComponent<AICharacterHealth>();
     health->health = t.health;
     health->maximum = t.health;
     root.addComponent<AIRagdoll>()->characterHealth = health;

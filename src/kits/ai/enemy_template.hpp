@@ -2,7 +2,7 @@
 // The template of a spawned enemy, built from its kind's tuning.
 //
 // Root (tag "Enemy", layer 2): a capsule collider with a kinematic rigid body (what blasts and
-// trigger volumes find; rays skip layer 2), CharacterHealth, AIRagdoll, NavigationAgent, Animator (the
+// trigger volumes find; rays skip layer 2), AICharacterHealth, AIRagdoll, NavigationAgent, Animator (the
 // motor's asset), AIMotor, AIController, AIShooterController, BehaviourController (stopped). Children, by
 // index:
 //   0 "Hips"   body part: box collider, kinematic rigid body, damage receiver

@@ -8,6 +8,10 @@ void BodyRemover::onEnable() {
     startRoutine(removeLater());
 }
 
+void BodyRemover::onDisable() {
+    stopAllRoutines();
+}
+
 Routine BodyRemover::removeLater() {
     co_await WaitSeconds{bodyStayTime};
     engine().destroy(object());

@@ -2,8 +2,8 @@
 
 #include "game/progress/pref_keys.hpp"
 #include "game/services/service_hub.hpp"
+#include "kits/ai/ai_character_health.hpp"
 #include "kits/ai/ai_motor.hpp"
-#include "kits/ai/character_health.hpp"
 #include "scenes/start_scenes.hpp"
 #include "services/local_analytics.hpp"
 
@@ -44,7 +44,7 @@ int MissionTest::killLivingEnemies() {
     int n = 0;
     for (AIMotor* m : engine().findAll<AIMotor>()) {
         if (m->isDead()) continue;
-        if (auto* h = m->getComponent<CharacterHealth>()) {
+        if (auto* h = m->getComponent<AICharacterHealth>()) {
             h->ChangeHealth(-100000);
             ++n;
         }
@@ -59,7 +59,7 @@ namespace salvo::testing {
 bool MissionTest::killOneEnemy() {
     for (AIMotor* m : engine().findAll<AIMotor>()) {
         if (m->isDead()) continue;
-        if (auto* h = m->getComponent<CharacterHealth>()) {
+        if (auto* h = m->getComponent<AICharacterHealth>()) {
             h->ChangeHealth(-100000);
             return true;
         }

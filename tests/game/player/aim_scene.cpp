@@ -55,7 +55,7 @@ Enemy AimScene::spawnEnemy(Vec3 at, const std::string& gunItem) {
     if (!en.root) return en;
     en.chest = en.root->findChild("Chest");
     en.shooter = en.root->getComponent<AIShooterController>();
-    en.health = en.root->getComponent<CharacterHealth>();
+    en.health = en.root->getComponent<AICharacterHealth>();
     return en;
 }
 

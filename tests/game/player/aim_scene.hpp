@@ -9,8 +9,8 @@
 #include "engine/physics/physics_types.hpp"
 #include "game/player/detonation_state.hpp"
 #include "game/player/mission_player.hpp"
+#include "kits/ai/ai_character_health.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
-#include "kits/ai/character_health.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/touch/touch_input.hpp"
 #include "testing/engine_fixture.hpp"
@@ -35,7 +35,7 @@ struct Enemy {
     SceneObject* root = nullptr;
     SceneObject* chest = nullptr;
     AIShooterController* shooter = nullptr;
-    CharacterHealth* health = nullptr;
+    AICharacterHealth* health = nullptr;
 };
 
 class AimScene : public testing::EngineTest {

@@ -61,7 +61,7 @@ Enemy spawnEnemy(Engine& e, const Template& t, Vec3 at, float yawDeg) {
     en.ai = en.root->getComponent<AIController>();
     en.behaviour = en.root->getComponent<BehaviourController>();
     en.shooter = en.root->getComponent<AIShooterController>();
-    en.health = en.root->getComponent<CharacterHealth>();
+    en.health = en.root->getComponent<AICharacterHealth>();
     en.ragdoll = en.root->getComponent<AIRagdoll>();
     return en;
 }

@@ -6,12 +6,12 @@
 #include "engine/engine.hpp"
 #include "engine/navigation/navigation_world.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "kits/ai/ai_character_health.hpp"
 #include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/ai_ragdoll.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/ai/behaviour_controller.hpp"
-#include "kits/ai/character_health.hpp"
 #include "kits/ai/damage_receiver.hpp"
 #include "kits/ai/enemy_template.hpp"
 #include "kits/ai/spawn_point.hpp"
@@ -41,7 +41,7 @@ struct Enemy {
     AIController* ai = nullptr;
     BehaviourController* behaviour = nullptr;
     AIShooterController* shooter = nullptr;
-    CharacterHealth* health = nullptr;
+    AICharacterHealth* health = nullptr;
     AIRagdoll* ragdoll = nullptr;
     SceneObject* part(const char* name) const { return root->findChild(name); }
 };

@@ -8,7 +8,7 @@ namespace salvo {
 
 class Transform;
 
-class CharacterHealth : public Component {
+class AICharacterHealth : public Component {
   public:
     float health = 100;
     float maximum = 100;

@@ -1,10 +1,10 @@
-#include "kits/ai/character_health.hpp"
+#include "kits/ai/ai_character_health.hpp"
 
 #include <algorithm>
 
 namespace salvo {
 
-void CharacterHealth::ChangeHealth(int delta) {
+void AICharacterHealth::ChangeHealth(int delta) {
     if (delta < 0) {
         applyDamage(static_cast<float>(-delta));
     } else if (delta > 0 && !dead_) {
@@ -12,7 +12,7 @@ void CharacterHealth::ChangeHealth(int delta) {
     }
 }
 
-void CharacterHealth::applyDamage(float amount, Transform* attacker) {
+void AICharacterHealth::applyDamage(float amount, Transform* attacker) {
     if (dead_ || !(amount > 0)) return;
     health -= amount;
     // Marked dead before the listeners run, so a hit they cause in turn changes nothing.

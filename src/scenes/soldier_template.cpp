@@ -1,0 +1,191 @@
+#include "scenes/soldier_template.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/navigation/navigation_agent.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "game/enemies/bullet_collision_detection.hpp"
+#include "game/enemies/character_damage.hpp"
+#include "game/enemies/enemy_accessory.hpp"
+#include "game/enemies/enemy_animation_controller.hpp"
+#include "game/enemies/enemy_artificial_intelligence.hpp"
+#include "game/enemies/enemy_controller.hpp"
+#include "game/enemies/enemy_gun_holder.hpp"
+#include "game/enemies/enemy_hearing.hpp"
+#include "game/enemies/enemy_motor.hpp"
+#include "game/enemies/enemy_radar.hpp"
+#include "game/enemies/enemy_shooter.hpp"
+#include "game/enemies/ragdoll_controller.hpp"
+#include "kits/shooter/body_remover.hpp"
+#include "kits/shooter/weapon_pickup.hpp"
+
+namespace salvo {
+
+namespace {
+
+// The eye markers, far left to far right, as the radar names them.
+constexpr const char* kEyeNames[] = {"ExtremeLeftEye", "LeftEye",   "LeftMiddleEye",  "LeftNearEye",
+                                     "LeftCloseEye",   "MiddleEye", "RightCloseEye",  "RightNearEye",
+                                     "RightMiddleEye", "RightEye",  "ExtremeRightEye"};
+constexpr float kEyeForward = 0.15f;  // in front of the face, outside the head's collider
+
+SceneObject& marker(Engine& e, SceneObject& parent, const char* name, const content::PoseMarkerSpec& pose) {
+    SceneObject& m = e.createObject(name, &parent);
+    m.transform().setLocalPosition(pose.position);
+    m.transform().setLocalEulerAngles(pose.rotation);
+    return m;
+}
+
+void addPart(Engine& e, SceneObject& root, const content::BodyPartSpec& p, int layer,
+             EnemyArtificialIntelligence& ai, const AudioClipRef& headShot) {
+    SceneObject& part = e.createObject(p.name, &root);
+    part.setLayer(layer);
+    part.transform().setLocalPosition(p.position);
+    switch (p.shape) {
+        case content::PartShape::Box:
+            part.addComponent<BoxCollider>()->setSize(p.size);
+            break;
+        case content::PartShape::Sphere:
+            part.addComponent<SphereCollider>()->setRadius(p.size.x);
+            break;
+        case content::PartShape::Capsule: {
+            auto* c = part.addComponent<CapsuleCollider>();
+            c->setRadius(p.size.x);
+            c->setHeight(p.size.y);
+            break;
+        }
+    }
+    auto* body = part.addComponent<RigidBody>();
+    body->setMass(p.mass);
+    body->setKinematic(true);  // the animator poses the body until the ragdoll takes it
+    auto* receiver = part.addComponent<BulletCollisionDetection>();
+    receiver->AIComponent = &ai;
+    receiver->damageMultiplier = p.damageMultiplier;
+    receiver->headShot = headShot;
+}
+
+// The gun a dead soldier drops: a pickup of one store gun, falling to the ground.
+Template gunPickupTemplate(int weaponNumber) {
+    return Template{"SoldierGunPickup", [weaponNumber](Engine& e) -> SceneObject& {
+                        SceneObject& g = e.createObject("SoldierGunPickup");
+                        g.addComponent<BoxCollider>()->setSize({0.1f, 0.2f, 0.8f});
+                        g.addComponent<RigidBody>()->setMass(3.0f);
+                        g.addComponent<WeaponPickup>()->weaponNumber = weaponNumber;
+                        return g;
+                    }};
+}
+
+struct SoldierAssets {
+    AnimatorControllerRef animator;
+    AudioClipRef shot, death, headShot;
+    Template gun;
+};
+
+SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const SoldierAssets& assets) {
+    SceneObject& root = e.createObject(s.name);
+    root.setTag("Enemy");
+    auto* agent = root.addComponent<NavigationAgent>();
+    agent->speed = s.walkSpeed;
+    agent->acceleration = s.acceleration;
+    agent->stoppingDistance = s.stoppingDistance;
+    root.addComponent<Animator>()->controller = assets.animator;
+    root.addComponent<EnemyMotor>();
+    root.addComponent<EnemyAnimationController>();
+    root.addComponent<RagdollController>();
+    root.addComponent<EnemyController>();
+    root.addComponent<AudioSource>();
+    auto* shooter = root.addComponent<EnemyShooter>();
+    auto* holder = root.addComponent<EnemyGunHolder>();
+    auto* accessory = root.addComponent<EnemyAccessory>();
+    root.addComponent<EnemyHearing>();
+    auto* radar = root.addComponent<EnemyRadar>();
+    auto* damage = root.addComponent<CharacterDamage>();
+    damage->hitPoints = s.hitPoints;
+    damage->attackForce = s.attackForce;
+    damage->removeBody = s.removeBody;
+    damage->bodyStayTime = s.bodyStayTime;
+    damage->gunStayTime = s.gunStayTime;
+    damage->dieSound = assets.death;
+    damage->gunItem = assets.gun;
+    root.addComponent<BodyRemover>()->bodyStayTime = s.bodyStayTime;
+    auto* ai = root.addComponent<EnemyArtificialIntelligence>();
+    ai->AttachWithCharacterHealth = true;
+    ai->ShootingEnemy = true;
+    ai->EnemyWalkSpeed = s.walkSpeed;
+    ai->EnemyRunSpeed = s.runSpeed;
+
+    for (const content::BodyPartSpec& p : s.parts) addPart(e, root, p, s.bodyLayer, *ai, assets.headShot);
+
+    SceneObject& gun = marker(e, root, "Gun", s.idleGun);
+    SceneObject& muzzle = e.createObject("Muzzle", &gun);
+    muzzle.transform().setLocalPosition(s.muzzle);
+    SceneObject& flash = e.createObject("MuzzleFlash", &muzzle);
+    flash.setActive(false);
+    holder->Gun = &gun;
+    damage->gunObj = &gun;
+    holder->IdleGunPosition = &marker(e, root, "IdleGunPosition", s.idleGun);
+    holder->WalkingGunPosition = &marker(e, root, "WalkingGunPosition", s.walkingGun);
+    holder->GunShootingPosition = &marker(e, root, "GunShootingPosition", s.shootingGun);
+    holder->GunRunPosition = &marker(e, root, "GunRunPosition", s.runGun);
+
+    shooter->GunBulletSpawner = &muzzle;
+    shooter->GunMuzzle = &flash;
+    shooter->ShotAudio = assets.shot;
+    shooter->totalBullets = s.totalBullets;
+    shooter->damage = s.damage;
+    shooter->ShotDetectionLayerMask = 0;
+    for (int l : s.shotLayers) shooter->ShotDetectionLayerMask |= layerBit(l);
+
+    radar->Range = s.radarRange;
+    ObjectRef* eyes[] = {&radar->ExtremeLeftEye, &radar->LeftEye,        &radar->LeftMiddleEye,
+                         &radar->LeftNearEye,    &radar->LeftCloseEye,   &radar->MiddleEye,
+                         &radar->RightCloseEye,  &radar->RightNearEye,   &radar->RightMiddleEye,
+                         &radar->RightEye,       &radar->ExtremeRightEye};
+    for (size_t i = 0; i < s.eyeYaws.size() && i < std::size(eyes); ++i) {
+        SceneObject& eye = e.createObject(kEyeNames[i], &root);
+        Quat turn = Quat::euler(0, s.eyeYaws[i], 0);
+        eye.transform().setLocalPosition(Vec3{0, s.eyeHeight, 0} + turn * Vec3{0, 0, kEyeForward});
+        eye.transform().setLocalRotation(turn);
+        *eyes[i] = &eye;
+    }
+
+    SceneObject& phone = e.createObject("MobilePhone", &root);
+    phone.transform().setLocalPosition(s.phone);
+    phone.setActive(false);
+    accessory->MobilePhone = &phone;
+    return root;
+}
+
+}  // namespace
+
+AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& spec) {
+    auto asset = AnimatorController::make(spec.name);
+    for (const std::string& t : spec.triggers) asset->addTrigger(t);
+    for (const content::AnimatorStateSpec& st : spec.states) {
+        AnimationClip clip{st.name, st.length, st.loop, {}};
+        for (const content::ClipEventSpec& ev : st.events) clip.events.push_back({ev.time, ev.operation});
+        asset->addState(st.name, std::move(clip));
+    }
+    for (const content::AnimatorTransitionSpec& t : spec.transitions) {
+        if (t.trigger.empty()) {
+            asset->addExitTransition(t.from, t.to, t.exitTime);
+        } else if (t.from.empty()) {
+            asset->addAnyStateTransition(t.to, t.trigger);
+        } else {
+            asset->addTransition(t.from, t.to, t.trigger);
+        }
+    }
+    asset->setDefaultState(spec.defaultState);
+    return asset;
+}
+
+Template makeSoldierTemplate(const content::SoldierSpec& spec) {
+    SoldierAssets assets{makeAnimatorAsset(spec.animator), AudioClip::make(spec.shotSound, 0.4f),
+                         AudioClip::make(spec.dieSound, 1.2f), AudioClip::make(spec.headShotSound, 1.0f),
+                         gunPickupTemplate(spec.gunPickup)};
+    return Template{spec.name,
+                    [spec, assets](Engine& e) -> SceneObject& { return buildSoldier(e, spec, assets); }};
+}
+
+}  // namespace salvo

@@ -1,0 +1,117 @@
+// A whole mission with scripted soldiers, played by the bot through the touch controls: the soldiers
+// patrol, a combat zone wakes one, and its shots reach the player.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/navigation/navigation_agent.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "game/enemies/bullet_collision_detection.hpp"
+#include "game/enemies/character_damage.hpp"
+#include "game/enemies/combat_trigger.hpp"
+#include "game/enemies/enemy_artificial_intelligence.hpp"
+#include "game/enemies/enemy_motor.hpp"
+#include "game/enemies/enemy_radar.hpp"
+#include "game/enemies/enemy_shooter.hpp"
+#include "game/enemies/shooting_range.hpp"
+#include "kits/shooter/player_walker.hpp"
+#include "kits/shooter/weapon_inventory.hpp"
+#include "mission_fixture.hpp"
+#include "runner/play_bot.hpp"
+
+namespace salvo::testing {
+namespace {
+
+class SoldierMission : public MissionTest {};
+
+TEST_F(SoldierMission, TheSceneHoldsTheMissionsSoldiersWiredFromTheTemplate) {
+    struct Case {
+        int mission;
+        size_t soldiers;
+    };
+    for (Case c : {Case{1, 1}, Case{4, 1}, Case{10, 2}, Case{43, 5}, Case{45, 5}}) {
+        SCOPED_TRACE(c.mission);
+        startMission(c.mission, c.mission);
+        engine().runSeconds(0.5);
+        std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
+        ASSERT_EQ(soldiers.size(), c.soldiers);
+        for (EnemyArtificialIntelligence* ai : soldiers) {
+            SceneObject& root = ai->object();
+            EXPECT_TRUE(root.compareTag("Enemy"));
+            EXPECT_NE(root.findChild("Chest"), nullptr);
+            EXPECT_TRUE(ai->Intel && ai->Motor && ai->ShooterController && ai->CharacterDamageComponent);
+            EXPECT_TRUE(ai->playerObj && ai->FPSWalker && ai->PlayerWeaponsComponent);
+            EXPECT_FLOAT_EQ(ai->EnemyRunSpeed, 2.1f);
+            EXPECT_FLOAT_EQ(ai->Intel->speed, 1.0f);
+            auto* radar = root.getComponent<EnemyRadar>();
+            ASSERT_NE(radar, nullptr);
+            EXPECT_GT(radar->Range, 0.0f);
+            for (const ObjectRef* eye : {&radar->ExtremeLeftEye, &radar->MiddleEye, &radar->ExtremeRightEye})
+                EXPECT_TRUE(*eye);
+            uint32_t mask = ai->ShooterController->ShotDetectionLayerMask;
+            EXPECT_TRUE(mask & layerBit(11));
+            for (BulletCollisionDetection* part : root.getComponentsInChildren<BulletCollisionDetection>()) {
+                EXPECT_EQ(part->AIComponent.get(), ai);
+                EXPECT_FALSE(mask & layerBit(part->object().layer()));
+                EXPECT_TRUE(part->getComponent<RigidBody>()->isKinematic());
+            }
+            SceneObject* zone = ai->EnemyDetectionCast.get();
+            ASSERT_NE(zone, nullptr);
+            EXPECT_NE(zone->getComponent<ShootingRange>(), nullptr);
+            EXPECT_EQ(zone->getComponentsInChildren<CombatTrigger>().size(), 3u);
+        }
+        // The soldiers are in no total: the record's total is the content's.
+        EXPECT_EQ(gm().levelComponent.totalEnemiesInLevel, content_->mission(c.mission)->totalEnemiesInLevel);
+    }
+}
+
+struct Watched {
+    Vec3 start;
+    float patrolled = 0;  // farthest from the start before combat
+    bool wokenByZone = false;
+    int playerHits = 0;
+};
+
+TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneAndShootThePlayer) {
+    // "Snow", the scene's 10th mission: four posts; the bot's hunt takes it into a zone.
+    const int mission = 29;
+    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 13);
+    bot.attach();
+    startMission(mission, mission);
+    engine().step();
+    bot.sceneLoaded();
+    std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
+    ASSERT_EQ(soldiers.size(), 4u);
+    std::map<EnemyArtificialIntelligence*, Watched> seen;
+    for (auto* s : soldiers) seen[s].start = s->transform().position();
+
+    double end = engine().time().time() + 600;
+    bool over = false;
+    while (!over && engine().time().time() < end) {
+        bot.think();
+        engine().step();
+        for (auto* s : soldiers) {
+            Watched& w = seen[s];
+            if (!s->CombatModeActive)
+                w.patrolled = std::max(w.patrolled, distance(s->transform().position(), w.start));
+            if (s->CurrentCombatTrigger) w.wokenByZone = true;
+            w.playerHits = s->getComponent<EnemyShooter>()->playerHits();
+        }
+        over = gm().completed || gm().failed;
+    }
+    EXPECT_TRUE(over);
+    float patrolled = 0;
+    bool woken = false;
+    int hits = 0;
+    for (auto& [s, w] : seen) {
+        patrolled = std::max(patrolled, w.patrolled);
+        woken = woken || w.wokenByZone;
+        hits += w.playerHits;
+    }
+    EXPECT_GT(patrolled, 3.0f);
+    EXPECT_TRUE(woken);
+    EXPECT_GT(hits, 0);
+}
+
+}  // namespace
+}  // namespace salvo::testing
