@@ -4,6 +4,7 @@
 #include "aim_scene.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
+#include "game/player/explosive_object.hpp"
 #include "game/player/input_control.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
@@ -18,7 +19,7 @@ class AutoFireTest : public AimScene {
         b.setTag("Barrel");
         b.transform().setPosition(at);
         b.addComponent<BoxCollider>()->setSize({0.6f, 1, 0.6f});
-        if (explosive) b.addComponent<TestExplosive>()->detonated = detonated;
+        if (explosive) b.addComponent<ExplosiveObject>()->detonated = detonated;
         return b;
     }
     // The scenery behind every target.
@@ -60,7 +61,8 @@ TEST_F(AutoFireTest, HoldsFireExactlyOnALivingEnemyOrAnIntactBarrel) {
     for (Case c :
          {Case{"sky, nothing held yet", sky, false, nullptr},
           Case{"living enemy", livingChest, true, living.root}, Case{"sky keeps it held", sky, true, nullptr},
-          Case{"dead enemy", dead.chest->transform().position(), false, dead.root},
+          // The death clean-up takes the chest's aim marker (and the chest with it): aim at the hips.
+          Case{"dead enemy", dead.root->findChild("Hips")->transform().position(), false, dead.root},
           Case{"sky keeps it released", sky, false, nullptr},
           Case{"intact barrel", intact->transform().position(), true, intact},
           Case{"detonated barrel", detonated->transform().position(), false, detonated},

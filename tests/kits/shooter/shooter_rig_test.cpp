@@ -58,6 +58,7 @@ struct TestMission : Component, MissionLink {
         --grenades;
         calls.push_back("Grenade");
     }
+    void GrenadePicked() override { ++grenades; }
     int grenadesLeft() const override { return grenades; }
 };
 
