@@ -3,6 +3,8 @@
 // the screens that are shown, and answers only with touches (look swipe, move stick, named and
 // on-screen buttons, user-interface buttons that are shown). Its randomness is its own, seeded.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/random.hpp"
 #include "engine/ref.hpp"
@@ -65,6 +67,13 @@ class PlayBot {
     void setFire(bool held);
     TouchButton* fireButton();
     void drawAimError();
+    // What lies about (play_bot_items.cpp): a pickup worth walking to, a barrel beside an enemy,
+    // a group worth a grenade.
+    bool seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool inFight);
+    bool barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint);
+    bool crosshairOnBarrel(Vec3 eye, Vec3 forward);
+    void throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now);
+    void pressGrenade(bool held);
 
     Engine& engine_;
     Skill skill_;
@@ -107,6 +116,13 @@ class PlayBot {
     bool skipTried_ = false;
     int failsInARow_ = 0;  // failed screens of the mission it plays, since it last passed one
     bool resultPressed_ = false;
+    // Items it goes for, and those it gave up on (not reached in time) until a given game time.
+    ObjectRef item_;
+    double itemSince_ = 0;
+    float itemBestDistance_ = 0;
+    std::vector<std::pair<ObjectRef, double>> itemsGivenUp_;
+    double nextGrenade_ = 0;
+    bool grenadePressed_ = false;
 };
 
 }  // namespace salvo::runner

@@ -6,9 +6,12 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/player/auto_fire.hpp"
 #include "game/player/cross_hair_animator.hpp"
+#include "game/player/explosive_object.hpp"
 #include "game/player/grenade_pickup.hpp"
 #include "game/player/health_pickup.hpp"
+#include "game/player/input_control.hpp"
 #include "game/player/weapon_camera_animation.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
@@ -29,8 +32,13 @@ class HoldPlayer : public Component {
   public:
     float hitPoints = 100;
     bool hold = true;
+    bool noGunModel = false, noHealthItem = false;  // enemies without what a drop needs
     void frameStep() override {
-        for (AIShooterController* s : engine().findAll<AIShooterController>()) s->damage = 0;
+        for (AIShooterController* s : engine().findAll<AIShooterController>()) {
+            s->damage = 0;
+            if (noGunModel) s->gunObj = {};
+            if (noHealthItem) s->healthItem = {};
+        }
         if (!hold) return;
         if (GameManager* g = GameManager::instance.get())
             if (SceneObject* p = g->playerObj.get())
@@ -47,6 +55,9 @@ class Pickups : public testing::MissionTest {
         holdPlayer = engine().createObject("HoldPlayer").addComponent<HoldPlayer>();
         holdPlayer->hold = hold;
         engine().runSeconds(1.0);
+        // Only the test kills: the player's automatic fire stays off.
+        AutoFire::instance->isautoFire = false;
+        InputControl::instance->fireHold = false;
         PositionalSoundPlayer::clear();
     }
     SceneObject& player() { return *gm().playerObj; }
@@ -93,6 +104,34 @@ class Pickups : public testing::MissionTest {
     }
     std::vector<ObjectRef> seen_;  // drops already reported
 };
+
+TEST_F(Pickups, EveryEnvironmentSceneHasBarrelsPickupsAndSixGunsToDrop) {
+    for (int mission : {4, 5, 6}) {
+        begin(mission);
+        SCOPED_TRACE(engine().activeSceneName());
+        int barrels = 0;
+        for (ExplosiveObject* x : engine().findAll<ExplosiveObject>()) {
+            EXPECT_TRUE(x->object().compareTag("Barrel"));
+            EXPECT_EQ(x->object().layer(), ExplosiveObject::kExplosiveLayer);
+            ++barrels;
+        }
+        EXPECT_GE(barrels, 3);
+        EXPECT_GE(engine().findAll<HealthPickup>().size(), 2u);
+        EXPECT_GE(engine().findAll<GrenadePickup>().size(), 2u);
+        ASSERT_EQ(gm().gunToSpawn.size(), 6u);
+        for (const Template& t : gm().gunToSpawn) EXPECT_EQ(t.name.rfind("Pickup_", 0), 0u) << t.name;
+        EXPECT_EQ(gm().spawnGunIndex, mission % 6);
+        AIShooterController* shooter = nullptr;
+        for (int t = 0; t < 40 && !shooter; ++t) {
+            engine().runSeconds(0.25);
+            shooter = engine().findFirst<AIShooterController>();
+        }
+        ASSERT_NE(shooter, nullptr);
+        EXPECT_TRUE(shooter->healthItem);
+        EXPECT_TRUE(shooter->grenadeItem);
+        EXPECT_GT(shooter->gunStayTime, 0);
+    }
+}
 
 TEST_F(Pickups, HealthHealsTheHurtPlayerPlaysItsSoundAndGoes) {
     begin(5);
@@ -194,6 +233,29 @@ TEST_F(Pickups, WithoutGrenadesEverySecondDeathLeavesOneAndBelowFortyEveryDeathL
     int counted = gm().gunsSpawned;
     EXPECT_EQ(deaths(2), (std::vector<std::string>{"health", "health"}));
     EXPECT_EQ(gm().gunsSpawned, counted) << "a health drop does not count";
+}
+
+TEST_F(Pickups, WithoutATemplateGunModelOrGunListNothingDropsAndTheBodyGoesAllTheSame) {
+    struct Case {
+        const char* label;
+        float hitPoints;
+        bool noGunModel, noHealthItem, noGunList;
+    };
+    for (Case c :
+         {Case{"no gun model", 100, true, false, false}, Case{"no health template", 30, false, true, false},
+          Case{"empty gun list", 100, false, false, true}}) {
+        SCOPED_TRACE(c.label);
+        begin(11);
+        holdPlayer->hitPoints = c.hitPoints;
+        holdPlayer->noGunModel = c.noGunModel;
+        holdPlayer->noHealthItem = c.noHealthItem;
+        if (c.noGunList) gm().gunToSpawn.clear();
+        engine().step();
+        EXPECT_EQ(deaths(3), (std::vector<std::string>{"none", "none", "none"}));
+        for (AIMotor* m : engine().findAll<AIMotor>()) EXPECT_FALSE(m->isDead()) << "every body went";
+        EXPECT_EQ(gm().spawnGunIndex, 11 % 6) << "never moved on";
+        seen_.clear();
+    }
 }
 
 TEST_F(Pickups, AfterCompletionTheBodyGoesAfterThreeSecondsWithNoDrop) {
