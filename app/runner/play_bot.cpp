@@ -552,7 +552,7 @@ void PlayBot::play() {
             turnTowards(eye, forward, mark, skill_.turnRateDeg * dt);
         }
         fightMove(eye, forward, seen, now);
-        seekItem(eye, forward, now, dt, true);  // health close by wins over the fight's steps
+        seekItem(eye, forward, now, dt, true, true);  // health close by wins over the fight's steps
         throwAtGroup(seen, eye, forward, now);
     } else {
         target_ = {};
@@ -563,7 +563,7 @@ void PlayBot::play() {
         if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
             // Turn to where it last saw someone.
             turnTowards(eye, forward, lastSeenPoint_, skill_.turnRateDeg * dt);
-        } else if (seekItem(eye, forward, now, dt, inFight)) {
+        } else if (seekItem(eye, forward, now, dt, false, inFight)) {
             // Walking to health, grenades or a gun.
         } else if (skill_.useCover && inFight && coverSpot(eye, now) &&
                    distance(flat(eye), coverSpot_) > 0.4f) {

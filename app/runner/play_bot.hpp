@@ -69,7 +69,7 @@ class PlayBot {
     void drawAimError();
     // What lies about (play_bot_items.cpp): a pickup worth walking to, a barrel beside an enemy,
     // a group worth a grenade.
-    bool seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool inFight);
+    bool seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEnemy, bool inFight);
     bool barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint);
     bool crosshairOnBarrel(Vec3 eye, Vec3 forward);
     void throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now);

@@ -25,11 +25,14 @@ namespace salvo::runner {
 
 namespace {
 
-// Below this many hit points it goes for health, during a fight only when the health is near.
+// Below this many hit points it goes for health; while it sees an enemy only when the health is
+// near and it is badly hurt. In a lull of a fight (nobody in sight) it takes what lies near; when
+// all is quiet it walks further.
 constexpr float kWantsHealthBelow = 70.0f;
-constexpr float kHealthReachInFight = 8.0f;
 constexpr float kHealthUrgent = 35.0f;
-constexpr float kItemReach = 40.0f;
+constexpr float kReachSeeing = 8.0f;
+constexpr float kReachInLull = 12.0f;
+constexpr float kReachQuiet = 40.0f;
 constexpr int kGrenadesWanted = 4;
 // An item not reached within this long (or one it makes no headway to) is left a while.
 constexpr double kItemPatience = 8.0;
@@ -76,7 +79,7 @@ bool worthAShot(Engine& engine, const ExplosiveObject& x) {
 
 }  // namespace
 
-bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool inFight) {
+bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEnemy, bool inFight) {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return false;
     std::erase_if(itemsGivenUp_, [now](const auto& g) { return !g.first || g.second < now; });
@@ -84,8 +87,10 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool inFigh
         return std::any_of(itemsGivenUp_.begin(), itemsGivenUp_.end(),
                            [&](const auto& g) { return g.first.get() == &o; });
     };
-    bool wantsHealth = health_ < (inFight ? kHealthUrgent : kWantsHealthBelow);
-    bool wantsGrenades = gm->grenadeNum < kGrenadesWanted;
+    bool wantsHealth = health_ < (seesEnemy ? kHealthUrgent : kWantsHealthBelow);
+    bool wantsGrenades = !seesEnemy && gm->grenadeNum < kGrenadesWanted;
+    bool wantsGuns = !seesEnemy;
+    float reach = seesEnemy ? kReachSeeing : inFight ? kReachInLull : kReachQuiet;
     SceneObject* best = nullptr;
     float bestScore = 1e9f;
     for (const auto& o : engine_.objects()) {
@@ -94,12 +99,11 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool inFigh
         bool health = item.getComponent<HealthPickup>() != nullptr;
         bool grenade = item.getComponent<GrenadePickup>() != nullptr;
         bool gun = item.getComponent<WeaponPickup>() != nullptr;
-        if (!(health && wantsHealth) && !(grenade && wantsGrenades && !inFight) && !(gun && !inFight))
-            continue;
+        if (!(health && wantsHealth) && !(grenade && wantsGrenades) && !(gun && wantsGuns)) continue;
         Vec3 p = item.transform().position();
         if (std::fabs(p.y - eye.y) > 3.0f) continue;
         float d = distance(flatOf(p), flatOf(eye));
-        if (d > (inFight ? kHealthReachInFight : kItemReach)) continue;
+        if (d > reach) continue;
         float score = health ? d * 0.5f : d;  // hurt, health comes first
         if (score < bestScore) {
             bestScore = score;
@@ -126,7 +130,7 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool inFigh
     Vec3 goal = best->transform().position();
     Vec3 heading = steer(eye, Vec3{goal.x, eye.y, goal.z});
     moveTowards(forward, heading);
-    if (!inFight) turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
+    if (!seesEnemy) turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
     return true;
 }
 
