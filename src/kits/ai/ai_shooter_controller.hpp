@@ -1,8 +1,8 @@
 #pragma once
 // The AI shooter controller: the enemy's gun. Fires at its target at a rate, with a hit chance that
 // falls with distance; a shot reaches the player only along a clear line (a wall takes it), and a
-// hit lands through the player controller's ApplyDamage. It also carries the fields of the game's
-// death clean-up and pickup drops.
+// hit lands through the player controller's ApplyDamage. At death it clears the body and removes
+// it, leaving a health, gun or grenade pickup as the mission controller's drop state decides.
 #include <cstdint>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // enemies and the barrels and grenade the mission scenes use.
 #include <cmath>
 
-#include "scenes/mission_items.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -20,6 +19,7 @@
 #include "kits/shooter/weapon_behavior.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
+#include "scenes/mission_items.hpp"
 #include "testing/engine_fixture.hpp"
 #include "testing/test_enemy_kind.hpp"
 
@@ -140,9 +140,10 @@ TEST_F(Explosives, ABlastSetsOffBarrelsOnTheExplosivesLayerOnly) {
         int before = effects().explosions;
         engine().runSeconds(0.2);
         EXPECT_EQ(effects().explosions - before, c.goesOff ? 1 : 0) << "its own delay, 0.2 s later";
+        std::vector<ObjectRef> both{&a, &second};
         engine().runSeconds(6.0);
-        for (SceneObject* o : {&a, &second})
-            if (!o->isDestroyPending()) engine().destroy(*o);
+        for (ObjectRef& r : both)
+            if (SceneObject* o = r.get()) engine().destroy(*o);
         engine().step();
     }
 }
@@ -180,12 +181,12 @@ TEST_F(Explosives, CleanUpLeavesFireAndFreesBulletMarksAndArrowsOrReturnsToThePo
     BulletMark* mark = b.getComponentInChildren<BulletMark>();
     ASSERT_NE(mark, nullptr) << "the mark is carried by the barrel";
     Ref<BulletMark> markRef(mark);
+    ObjectRef barrelRef(&b);
     explosive(b).ApplyDamage(100);
     engine().runSeconds(0.3);
     EXPECT_FALSE(b.getComponent<MeshCollider>()->enabled()) << "something was in reach";
     engine().runSeconds(3.0);
-    EXPECT_TRUE(b.isDestroyPending() || !ObjectRef(&b));
-    engine().step();
+    EXPECT_FALSE(barrelRef);
     ASSERT_TRUE(markRef);
     EXPECT_EQ(markRef->object().parent(), pool);
     EXPECT_FALSE(markRef->object().activeSelf());
@@ -233,12 +234,13 @@ TEST_F(Explosives, FaultsHaveDefinedOutcomes) {
     explosive(noReach).ApplyDamage(std::nanf(""));
     EXPECT_FLOAT_EQ(explosive(noReach).hitPoints, 100) << "not a number: no damage";
     EXPECT_FALSE(explosive(noReach).detonated);
+    std::vector<ObjectRef> gone{&alone, &noReach, &source, &looping, &bare};
     for (SceneObject* o : {&alone, &noReach, &source, &looping, &bare}) explosive(*o).ApplyDamage(100);
     engine().runSeconds(0.3);
     EXPECT_FLOAT_EQ(enemy.health, 1000);
     EXPECT_NEAR(explosive(twin).hitPoints, 100 - 200.0f * (1 - 6.5f / 7), 0.01f);
     EXPECT_TRUE(alone.getComponent<MeshCollider>()->enabled());
-    std::vector<ObjectRef> gone{&alone, &noReach, &source, &looping, &bare};
+    EXPECT_FALSE(gone.back()) << "nothing to wait for without a sound";
     engine().runSeconds(6.0);
     for (auto& r : gone) EXPECT_FALSE(r) << "cleaned up";
 }

@@ -148,9 +148,10 @@ TEST_F(AutoFireTest, OutlinesTheLivingEnemyUnderTheRayThroughItsGunsProperty) {
     EXPECT_EQ(shared->getFloat("_FirstOutlineWidth"), 0) << "each enemy changes its own copy";
     EXPECT_FALSE(input->fireHold);
 
+    // The death clean-up takes the chest with its aim marker: look at the hips.
     m4.health->applyDamage(1000);
     engine().step();
-    viewAt(m4.chest->transform().position());
+    viewAt(m4.root->findChild("Hips")->transform().position());
     engine().step();
     EXPECT_EQ(widths(m4), off) << "a dead enemy is not outlined";
 }
