@@ -7,6 +7,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/renderers.hpp"
 #include "game/player/explosive_object.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/ai/character_health.hpp"
 #include "kits/ai/enemy_template.hpp"
@@ -35,9 +36,9 @@ class Explosives : public testing::EngineTest {
     Template enemyTemplate;
 
     void SetUp() override {
-        engine().prefs().setInt("Gun0", 1);
-        engine().prefs().setInt("Gun1", 1);
-        engine().prefs().setInt("SelectedGun", 1);
+        engine().prefs().setInt(pref_keys::Gun(0), 1);
+        engine().prefs().setInt(pref_keys::Gun(1), 1);
+        engine().prefs().setInt(pref_keys::SelectedGun, 1);
         AIKindTuning tough = testing::testEnemyKind();
         tough.health = 1000;  // survives any blast, so its loss reads whole
         enemyTemplate = makeEnemyTemplate(tough);
