@@ -137,7 +137,6 @@ void buildPlayerPanel(Engine& e, GameManager& gm, SceneObject& hud) {
     arms->down = arm("Down", {0, -CrossHairAnimator::kClosed});
     arms->left = arm("Left", {-CrossHairAnimator::kClosed, 0});
     arms->right = arm("Right", {CrossHairAnimator::kClosed, 0});
-    if (auto* steps = rig.weapons->getComponent<Footsteps>()) steps->crosshair = arms;
     SceneObject& damage = widget(e, "DamageCanvas", &fps);
     damage.addComponent<Image>()->color = Color(1, 0, 0, 0);
     gm.damageCanvas = &damage;
@@ -242,6 +241,9 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     SceneObject& pauseButton = buildTouchControls(e, gm, hud, input);
     buildRadar(e, gm, hud);
     buildPlayerPanel(e, gm, hud);
+    // The footstep component opens and closes the crosshair's arms.
+    if (auto* steps = rig.weapons->getComponent<Footsteps>())
+        steps->crosshair = gm.crossHair->getComponent<CrossHairAnimator>();
     pauseButton.addComponent<Image>();
     auto* pauseClick = pauseButton.addComponent<Button>();
 

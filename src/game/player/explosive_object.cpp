@@ -14,7 +14,7 @@
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/object_pool.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 
 namespace salvo {
@@ -47,7 +47,7 @@ float ExplosiveObject::falloffDamage(float dist) const {
 void ExplosiveObject::ApplyDamage(float damage) {
     // Not a number (or infinite): taken as no damage, so the hit points stay a number.
     if (!std::isfinite(damage)) return;
-    if (WeaponBehavior* w = engine().findFirst<WeaponBehavior>()) w->OnFireShoot.invoke();
+    if (WeaponBehaviour* w = engine().findFirst<WeaponBehaviour>()) w->OnFireShoot.invoke();
     hitPoints -= damage;
     if (hitPoints <= 0 && !detonated) {
         detonated = true;
@@ -60,7 +60,7 @@ Routine ExplosiveObject::DetonateModified() {
     Vec3 at = transform().position();
     if (CameraRig* rig = CameraRig::onMainCamera(engine()))
         if (SceneObject* w = rig->weaponObj.get())
-            if (WeaponEffects* fx = w->getComponent<WeaponEffects>()) fx->ExplosionEffect(at, isgrenade);
+            if (WeaponEffects* fx = w->getComponent<WeaponEffects>()) fx->explosionEffect(at, isgrenade);
     if (MeshRenderer* r = getComponent<MeshRenderer>()) r->setEnabled(false);
     if (AudioSource* a = aSource.get()) {
         float scale = engine().time().timeScale;

@@ -10,8 +10,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/template.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 #include "kits/shooter/explosive_target.hpp"
-#include "kits/shooter/weapon_hit_receiver.hpp"
 
 namespace salvo {
 

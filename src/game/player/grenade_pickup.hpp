@@ -3,7 +3,7 @@
 // controller. It turns to face the player and goes once the mission is completed.
 #include "engine/audio/audio_clip.hpp"
 #include "engine/component.hpp"
-#include "kits/shooter/timed_pickup.hpp"
+#include "kits/combat/timed_pickup.hpp"
 
 namespace salvo {
 

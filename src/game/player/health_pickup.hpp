@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/component.hpp"
 #include "engine/ui/widgets.hpp"
-#include "kits/shooter/timed_pickup.hpp"
+#include "kits/combat/timed_pickup.hpp"
 
 namespace salvo {
 

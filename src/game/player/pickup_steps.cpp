@@ -23,7 +23,7 @@ PlayerController* findPlayerController(Component& self) {
 }
 
 void playPickupSound(const AudioClipRef& clip, Vec3 at) {
-    if (clip) PositionalSoundPlayer::PlayClipAt(clip, at, kPickupVolume, 1.0f, 1.0f, 1.0f, 500.0f);
+    if (clip) PositionalSoundPlayer::playClipAt(clip, at, kPickupVolume, 1.0f, 1.0f, 1.0f, 500.0f);
 }
 
 void pickupFrame(Component& self, PlayerController* player) {

@@ -23,7 +23,8 @@ void LandMine::explode() {
     std::vector<ObjectRef> hit;
     // An object with several colliders in reach is hurt once.
     for (Collider* c : engine().subsystem<PhysicsWorld>().overlapSphere(at, radius))
-        if (std::find(hit.begin(), hit.end(), ObjectRef(&c->object())) == hit.end()) hit.emplace_back(&c->object());
+        if (std::find(hit.begin(), hit.end(), ObjectRef(&c->object())) == hit.end())
+            hit.emplace_back(&c->object());
     for (auto& r : hit) {
         SceneObject* o = r.get();
         if (!o) continue;

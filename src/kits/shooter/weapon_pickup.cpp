@@ -4,7 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/mission_link.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
@@ -20,10 +20,10 @@ void WeaponPickup::onTriggerEnter(Collider& other) {
     SceneObject* weapons = rig ? rig->weaponObj.get() : nullptr;
     WeaponInventory* inventory = weapons ? weapons->getComponent<WeaponInventory>() : nullptr;
     if (!inventory) return;
-    WeaponBehavior* busy = inventory->current();
+    WeaponBehaviour* busy = inventory->current();
     if (busy && (busy->reloading || busy->pulling)) return;  // taken on the next entry
     if (!inventory->selectWeapon(weaponNumber)) return;      // a gun the player cannot carry
-    if (WeaponBehavior* w = inventory->current()) w->bulletsLeft = w->bulletsPerClip;
+    if (WeaponBehaviour* w = inventory->current()) w->bulletsLeft = w->bulletsPerClip;
     if (removeOnUse) engine().destroy(object());
 }
 

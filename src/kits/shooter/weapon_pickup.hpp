@@ -3,7 +3,7 @@
 // weapon, with a full magazine). It removes itself after a given time, or in the first frame the
 // mission is completed.
 #include "engine/component.hpp"
-#include "kits/shooter/timed_pickup.hpp"
+#include "kits/combat/timed_pickup.hpp"
 
 namespace salvo {
 

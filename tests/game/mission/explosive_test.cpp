@@ -17,7 +17,7 @@
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/stuck_arrow.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "scenes/mission_items.hpp"
@@ -66,7 +66,7 @@ class Explosives : public testing::EngineTest {
         return *en->getComponent<CharacterHealth>();
     }
     WeaponEffects& effects() { return *rig.weapons->getComponent<WeaponEffects>(); }
-    WeaponBehavior& aimedGun(Vec3 at) {
+    WeaponBehaviour& aimedGun(Vec3 at) {
         engine().step();
         Transform& cam = rig.camera->transform();
         cam.setRotation(Quat::lookRotation((at - cam.position()).normalized()));
@@ -76,7 +76,7 @@ class Explosives : public testing::EngineTest {
 
 TEST_F(Explosives, FourShotsOfThirtyDetonateOnTheFourthAndAFifthDoesNotRestartTheBlast) {
     SceneObject& b = barrel({0, 0, 0});
-    WeaponBehavior& gun = aimedGun(b.transform().position());
+    WeaponBehaviour& gun = aimedGun(b.transform().position());
     gun.damage = 30;
     for (int shot = 1; shot <= 4; ++shot) {
         ASSERT_TRUE(gun.fireOneShot());
@@ -176,7 +176,7 @@ TEST_F(Explosives, CleanUpLeavesFireAndFreesBulletMarksAndArrowsOrReturnsToThePo
     arrow.addComponent<BoxCollider>()->setTrigger(true);
     arrow.addComponent<RigidBody>()->setKinematic(true);
     StuckArrow* stuck = arrow.addComponent<StuckArrow>();
-    WeaponBehavior& gun = aimedGun(b.transform().position());
+    WeaponBehaviour& gun = aimedGun(b.transform().position());
     gun.damage = 10;
     ASSERT_TRUE(gun.fireOneShot());
     BulletMark* mark = b.getComponentInChildren<BulletMark>();

@@ -17,7 +17,7 @@
 #include "kits/ai/ai_shooter_controller.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/positional_sound_player.hpp"
-#include "kits/shooter/weapon_behavior.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
 #include "kits/touch/touch_input.hpp"
@@ -168,7 +168,7 @@ TEST_F(Pickups, ReloadingBlocksTheHealthPickupUntilTheNextEntry) {
     SceneObject& kit = placed<HealthPickup>();
     ObjectRef kitRef(&kit);
     controller().hitPoints = 50;
-    WeaponBehavior* gun = gm().playerWaeapons->current();
+    WeaponBehaviour* gun = gm().playerWaeapons->current();
     gun->bulletsLeft = 0;
     gun->startReload();
     engine().step();

@@ -306,7 +306,7 @@ TEST_F(ShooterRig, LandMineHurtsAnExplosiveOnceWhateverItsColliders) {
     barrel.addComponent<BoxCollider>()->setSize({0.8f, 0.4f, 0.8f});
     auto* x = barrel.addComponent<ShotExplosive>();
     engine().step();
-    m->Explode();
+    m->explode();
     EXPECT_GT(x->taken, 0);
     EXPECT_LE(x->taken, m->damage);
 }
