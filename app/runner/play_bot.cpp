@@ -193,12 +193,17 @@ void PlayBot::sceneLoaded() {
     firePressed_ = false;
     // A player knows the sensitivity they chose in the settings.
     sensitivity_ = engine_.prefs().getFloat(pref_keys::Sensitivity);
+    item_ = {};
+    itemsGivenUp_.clear();
+    nextGrenade_ = 0;
+    grenadePressed_ = false;
 }
 
 void PlayBot::release() {
     swipeX_ = swipeY_ = moveX_ = moveY_ = 0;
     reload_ = false;
     setFire(false);
+    pressGrenade(false);
 }
 
 TouchButton* PlayBot::fireButton() {
@@ -572,6 +577,7 @@ void PlayBot::play() {
     GameManager& gm = *GameManager::instance;
     swipeX_ = swipeY_ = moveX_ = moveY_ = 0;
     reload_ = false;
+    pressGrenade(false);  // a throw is one tap
     Camera* cam = Camera::main();
     SceneObject* cut = gm.cutScene.get();
     bool cutScene = cut && cut->activeInHierarchy();
@@ -600,8 +606,15 @@ void PlayBot::play() {
             aimErrYaw_ *= 0.5f;
             aimErrPitch_ *= 0.5f;
         }
-        if (now >= reactUntil_) turnTowards(eye, forward, seen.aimPoint, skill_.turnRateDeg * dt);
+        // A barrel beside the enemy is the better mark.
+        Vec3 mark = seen.aimPoint;
+        if (now >= reactUntil_) {
+            barrelBeside(seen, eye, mark);
+            turnTowards(eye, forward, mark, skill_.turnRateDeg * dt);
+        }
         fightMove(eye, forward, seen, now);
+        seekItem(eye, forward, now, dt, true, true);  // health close by wins over the fight's steps
+        throwAtGroup(seen, eye, forward, now);
     } else {
         target_ = {};
         aimErrYaw_ = aimErrPitch_ = 0;
@@ -611,6 +624,8 @@ void PlayBot::play() {
         if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
             // Turn to where it last saw someone.
             turnTowards(eye, forward, lastSeenPoint_, skill_.turnRateDeg * dt);
+        } else if (seekItem(eye, forward, now, dt, false, inFight)) {
+            // Walking to health, grenades or a gun.
         } else if (skill_.useCover && inFight && coverSpot(eye, now) &&
                    distance(flat(eye), coverSpot_) > 0.4f) {
             // Between fights it gets behind low cover on the side away from the enemies.
@@ -644,7 +659,7 @@ void PlayBot::play() {
             nextReload_ = now + 3.0;
         }
     }
-    setFire(crosshairOnEnemy(eye, forward));
+    setFire(crosshairOnEnemy(eye, forward) || crosshairOnBarrel(eye, forward));
 }
 
 }  // namespace salvo::runner

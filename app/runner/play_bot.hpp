@@ -4,6 +4,8 @@
 // on-screen buttons, user-interface buttons that are shown). Its randomness is its own, seeded.
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "content/guns.hpp"
 
@@ -78,6 +80,13 @@ class PlayBot {
     void setFire(bool held);
     TouchButton* fireButton();
     void drawAimError();
+    // What lies about (play_bot_items.cpp): a pickup worth walking to, a barrel beside an enemy,
+    // a group worth a grenade.
+    bool seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEnemy, bool inFight);
+    bool barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint);
+    bool crosshairOnBarrel(Vec3 eye, Vec3 forward);
+    void throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now);
+    void pressGrenade(bool held);
 
     Engine& engine_;
     Skill skill_;
@@ -121,6 +130,13 @@ class PlayBot {
     bool skipTried_ = false;
     int failsInARow_ = 0;  // failed screens of the mission it plays, since it last passed one
     bool resultPressed_ = false;
+    // Items it goes for, and those it gave up on (not reached in time) until a given game time.
+    ObjectRef item_;
+    double itemSince_ = 0;
+    float itemBestDistance_ = 0;
+    std::vector<std::pair<ObjectRef, double>> itemsGivenUp_;
+    double nextGrenade_ = 0;
+    bool grenadePressed_ = false;
 };
 
 }  // namespace salvo::runner

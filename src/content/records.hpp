@@ -128,6 +128,12 @@ struct GroundSpec {
     std::string material;
 };
 
+// Something placed on the floor by name: an explosive barrel or a pickup.
+struct PlacedItem {
+    std::string name;
+    Vec3 position;  // on the floor
+};
+
 struct SceneLayout {
     std::string file;  // the layout file it came from
     std::string name;
@@ -144,6 +150,11 @@ struct SceneLayout {
     std::optional<TrainSpec> train;
     EnvironmentSpec environment;
     std::vector<SoldierPostSpec> soldierPosts;
+    std::vector<PlacedItem> barrels;
+    std::vector<PlacedItem> healthPickups;
+    std::vector<PlacedItem> grenadePickups;
+    // The guns dead enemies leave, in drop order, by their store names.
+    std::vector<std::string> gunToSpawn;
 
     const StartPose* start(std::string_view name) const;
     const SpawnPointSpec* spawnPoint(std::string_view name) const;

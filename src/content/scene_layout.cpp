@@ -192,7 +192,8 @@ void checkUnique(const std::vector<T>& list, const Node& nameNode) {
 
 SceneLayout readLayout(const Node& top, const std::string& file) {
     top.expectObject({"name", "buildIndex", "ground", "perimeter", "killVolume", "environment", "starts",
-                      "spawnPoints", "waypointAreas", "boxes", "train", "soldierPosts"});
+                      "spawnPoints", "waypointAreas", "boxes", "train", "soldierPosts", "barrels",
+                      "healthPickups", "grenadePickups", "gunToSpawn"});
     SceneLayout s;
     s.file = file;
     s.name = top.field("name").text();
@@ -312,6 +313,27 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
             s.soldierPosts.push_back(readPost(s, posts->element(i)));
             checkUnique(s.soldierPosts, posts->element(i).field("name"));
         }
+    }
+
+    auto placed = [&](std::string_view key, std::vector<PlacedItem>& out, const std::string& what) {
+        auto list = top.optionalField(key);
+        if (!list) return;
+        size_t count = list->array();
+        for (size_t i = 0; i < count; ++i) {
+            Node n = list->element(i);
+            n.expectObject({"name", "position"});
+            out.push_back({n.field("name").text(), n.field("position").vec3()});
+            checkUnique(out, n.field("name"));
+            checkStandingPoint(s, n.field("position"), out.back().position,
+                               what + " '" + out.back().name + "'");
+        }
+    };
+    placed("barrels", s.barrels, "barrel");
+    placed("healthPickups", s.healthPickups, "health pickup");
+    placed("grenadePickups", s.grenadePickups, "grenade pickup");
+    if (auto guns = top.optionalField("gunToSpawn")) {
+        size_t count = guns->array();
+        for (size_t i = 0; i < count; ++i) s.gunToSpawn.push_back(guns->element(i).text());
     }
 
     if (auto t = top.optionalField("train")) {

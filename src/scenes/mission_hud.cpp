@@ -10,8 +10,10 @@
 #include "game/mission/game_manager.hpp"
 #include "game/mission/loading_game_play.hpp"
 #include "game/mission/pause_settings.hpp"
+#include "game/player/cross_hair_animator.hpp"
 #include "game/player/input_control.hpp"
 #include "kits/hudnav/hud_navigation.hpp"
+#include "kits/shooter/footsteps.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/touch/touch_button.hpp"
 #include "scenes/widgets.hpp"
@@ -124,6 +126,17 @@ void buildPlayerPanel(Engine& e, GameManager& gm, SceneObject& hud) {
     gm.crossHairCG = cross.addComponent<CanvasGroup>();
     cross.addComponent<Image>();
     gm.crossHair = &cross;
+    // Four arms at rest (closed); the footstep component opens them while the player walks.
+    auto* arms = cross.addComponent<CrossHairAnimator>();
+    auto arm = [&](const char* name, Vec2 at) {
+        SceneObject& a = widget(e, name, &cross, at);
+        a.addComponent<Image>()->raycastTarget = false;
+        return a.getComponent<RectTransform>();
+    };
+    arms->up = arm("Up", {0, CrossHairAnimator::kClosed});
+    arms->down = arm("Down", {0, -CrossHairAnimator::kClosed});
+    arms->left = arm("Left", {-CrossHairAnimator::kClosed, 0});
+    arms->right = arm("Right", {CrossHairAnimator::kClosed, 0});
     SceneObject& damage = widget(e, "DamageCanvas", &fps);
     damage.addComponent<Image>()->color = Color(1, 0, 0, 0);
     gm.damageCanvas = &damage;
@@ -228,6 +241,9 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     SceneObject& pauseButton = buildTouchControls(e, gm, hud, input);
     buildRadar(e, gm, hud);
     buildPlayerPanel(e, gm, hud);
+    // The footstep component opens and closes the crosshair's arms.
+    if (auto* steps = rig.weapons->getComponent<Footsteps>())
+        steps->crosshair = gm.crossHair->getComponent<CrossHairAnimator>();
     pauseButton.addComponent<Image>();
     auto* pauseClick = pauseButton.addComponent<Button>();
 

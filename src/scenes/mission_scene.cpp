@@ -32,7 +32,6 @@
 #include "kits/ai/spawn_point.hpp"
 #include "kits/ai/waypoint_area.hpp"
 #include "kits/shooter/player_rig.hpp"
-#include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "scenes/cut_scene_timeline.hpp"
@@ -40,6 +39,7 @@
 #include "scenes/mission_hud.hpp"
 #include "scenes/soldier_posts.hpp"
 #include "scenes/soldier_template.hpp"
+#include "scenes/mission_items.hpp"
 #include "scenes/train.hpp"
 
 namespace salvo {
@@ -92,17 +92,6 @@ void buildGeometry(Engine& e, const content::SceneLayout& layout) {
     kc->setSize(layout.killVolume.size);
     kc->setTrigger(true);
     kill.addComponent<LowerPlaneKiller>();
-}
-
-Template grenadeTemplate() {
-    return Template{"Grenade", [](Engine& e) -> SceneObject& {
-                        SceneObject& g = e.createObject("Grenade");
-                        g.setLayer(28);
-                        g.addComponent<SphereCollider>()->setRadius(0.1f);
-                        g.addComponent<RigidBody>()->setMass(0.4f);
-                        g.addComponent<ThrownGrenade>();
-                        return g;
-                    }};
 }
 
 void buildAudio(Engine& e, GameManager& gm) {
@@ -261,7 +250,8 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     nav.settings.agentRadius = 0.4f;
     nav.settings.agentHeight = 1.8f;
     buildGeometry(e, *layout);
-    PlayerRigParts rig = buildMissionPlayer(e, weaponTuning(content.guns), grenadeTemplate()).rig;
+    const std::vector<GunSpec> guns = weaponTuning(content.guns);
+    PlayerRigParts rig = buildMissionPlayer(e, guns, thrownGrenadeTemplate()).rig;
     buildScreenEffects(e, rig.camera);
     if (WeaponEffects* fx = rig.weapons ? rig.weapons->getComponent<WeaponEffects>() : nullptr)
         fx->explosionFire = explosionFireTemplate();
@@ -275,6 +265,7 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     buildAudio(e, *gm);
     buildCutScene(e, *gm, *layout);
     buildTrain(e, *gm, *layout);
+    buildMissionItems(e, *gm, *layout, rig, guns);
 
     SceneObject& gui = e.createObject("GUICamera");
     auto* guiCam = gui.addComponent<Camera>();
@@ -308,8 +299,9 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     // One template per enemy kind; the chest collider carries the aim marker.
     std::vector<Template> templates;
     for (const content::EnemyKind& k : content.kinds)
-        templates.push_back(
-            makeEnemyTemplate(tuningOf(k), [](SceneObject& chest) { chest.addComponent<ChestChecker>(); }));
+        templates.push_back(makeEnemyTemplate(
+            tuningOf(k), [](SceneObject& chest) { chest.addComponent<ChestChecker>(); },
+            enemyDropTemplates()));
 
     // The scripted soldiers of the mission about to be played; each death is one of the mission's
     // kills (the totals count them), with no replacement.

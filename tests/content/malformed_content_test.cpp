@@ -130,6 +130,19 @@ TEST_F(MalformedContent, EachFaultNamesFileRecordAndField) {
          "scene 'Snow'", "boxes[0].size", "the navigation mesh covers at most 2048 cells of 0.2 m on a side"},
         {"scene under another's index", "scenes/dust.json", [](json& d) { d["buildIndex"] = 3; },
          "scene 'Dust'", "name", "build index 3 is the scene 'Snow', not 'Dust'"},
+        {"barrel inside a box", "scenes/dust.json",
+         [](json& d) {
+             d["barrels"][0]["position"] = {d["boxes"][0]["position"][0], 0, d["boxes"][0]["position"][2]};
+         },
+         "scene 'Dust'", "barrels[0].position", "lies inside box"},
+        {"pickup off the floor", "scenes/snow.json",
+         [](json& d) { d["healthPickups"][0]["position"][1] = 3; }, "scene 'Snow'",
+         "healthPickups[0].position", "is not on the ground"},
+        {"pickup named twice", "scenes/subway.json",
+         [](json& d) { d["grenadePickups"][1]["name"] = d["grenadePickups"][0]["name"]; }, "scene 'Subway'",
+         "grenadePickups[1].name", "is used twice"},
+        {"gun named by number", "scenes/dust.json", [](json& d) { d["gunToSpawn"][3] = 7; }, "scene 'Dust'",
+         "gunToSpawn[3]", "must be"},
         {"layout in the wrong file", "scenes/dust.json",
          [](json& d) {
              d["buildIndex"] = 3;

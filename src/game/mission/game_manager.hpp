@@ -4,6 +4,7 @@
 // shot, shows the result screens with their coins and progress, serves the in-play controls and
 // pause, and leaves the scene through the loading screen.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/vec.hpp"
 #include "game/mission/level.hpp"
 #include "game/services/reward_seams.hpp"
+#include "kits/ai/enemy_drop_link.hpp"
 #include "kits/shooter/mission_link.hpp"
 
 namespace salvo {
@@ -24,7 +26,7 @@ class LevelFader;
 class WaypointArea;
 class WeaponInventory;
 
-class GameManager : public Component, public MissionLink, public RewardedVideoReceiver {
+class GameManager : public Component, public MissionLink, public EnemyDropLink, public RewardedVideoReceiver {
   public:
     static inline EngineLocal<Ref<GameManager>> instance;
     // Menu seam: the complete screen's Menu button clears the menu's "opened from level selection"
@@ -145,7 +147,7 @@ class GameManager : public Component, public MissionLink, public RewardedVideoRe
     void ToggleAutoAim();
     void ZoomToggle(bool state) override;
     void GrenadButtonPressed() override;
-    void GrenadePicked();
+    void GrenadePicked() override;
     void ShowReloadImage(bool canShow) override;
     void OnPressPauseButton();
     void OnPressPauseNext();
@@ -156,6 +158,10 @@ class GameManager : public Component, public MissionLink, public RewardedVideoRe
     void setMissionFailed() override { failed = true; }
     void countHeadShot() override;
     int grenadesLeft() const override { return grenadeNum; }
+    int countSpawnedDeath() override { return ++gunsSpawned; }
+    std::optional<float> playerHitPoints() const override;
+    // gunToSpawn[spawnGunIndex], then the index moves on, back to 0 at the end of the list.
+    Template nextGunToSpawn() override;
 
     // A death to count: a spawned enemy's, or a scripted soldier's (which matches no spawn record and
     // brings no replacement).

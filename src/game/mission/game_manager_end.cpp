@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/mission/bullet_cam.hpp"
 #include "game/mission/game_manager.hpp"
+#include "kits/shooter/player_controller.hpp"
 #include "game/player/input_control.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
@@ -295,6 +296,23 @@ void GameManager::EnemyDead(SceneObject& temp) {
 Routine GameManager::EnemyDeadDelay(ObjectRef temp) {
     co_await WaitSeconds{3.0f};
     if (SceneObject* t = temp.get()) engine().destroy(*t);
+}
+
+std::optional<float> GameManager::playerHitPoints() const {
+    SceneObject* p = playerObj.get();
+    PlayerController* pc = p ? p->getComponent<PlayerController>() : nullptr;
+    if (!pc) return std::nullopt;
+    return pc->hitPoints;
+}
+
+Template GameManager::nextGunToSpawn() {
+    if (gunToSpawn.empty()) return {};
+    int n = static_cast<int>(gunToSpawn.size());
+    if (spawnGunIndex < 0 || spawnGunIndex >= n) spawnGunIndex = 0;
+    Template t = gunToSpawn[static_cast<size_t>(spawnGunIndex)];
+    spawnGunIndex += 1;
+    if (spawnGunIndex >= n) spawnGunIndex = 0;
+    return t;
 }
 
 void GameManager::GetEnemyPosition(SceneObject& temp) {

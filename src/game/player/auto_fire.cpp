@@ -5,7 +5,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/renderers.hpp"
-#include "game/player/detonation_state.hpp"
+#include "game/player/explosive_object.hpp"
 #include "game/player/input_control.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
 
@@ -34,8 +34,8 @@ SceneObject* livingEnemy(const RaycastHit& hit) {
 bool intactBarrel(const RaycastHit& hit) {
     SceneObject& o = hit.collider->object();
     if (!o.compareTag("Barrel")) return false;
-    DetonationState* explosive = o.getComponent<DetonationState>();
-    return explosive && !explosive->isDetonated();
+    ExplosiveObject* explosive = o.getComponent<ExplosiveObject>();
+    return explosive && !explosive->detonated;
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "kits/ai/ai_shooter_controller.hpp"
 
+#include <optional>
+
 #include "engine/engine.hpp"
+#include "engine/navigation/navigation_agent.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_kind_tuning.hpp"
 #include "kits/combat/damage.hpp"
 #include "kits/combat/player_link.hpp"
+#include "kits/ai/enemy_drop_link.hpp"
+#include "kits/combat/timed_pickup.hpp"
 
 namespace salvo {
 
@@ -89,6 +94,61 @@ void AIShooterController::muzzleEffects() {
         l->setEnabled(true);
         invoke("MuzzleLightOff", muzzleLightTime);
     }
+}
+
+void AIShooterController::DestroyEnemyOnDeath() {
+    tempPoistion = transform().position() + Vec3::up();
+    if (auto* marker = dynamic_cast<Component*>(getComponentInChildren<AimPullMarker>(true))) {
+        if (&marker->object() == &object())
+            engine().destroy(*marker);
+        else
+            engine().destroy(marker->object());
+    }
+    if (SceneObject* c = object().child(kClearedChild)) engine().destroy(*c);
+    if (auto* agent = getComponent<NavigationAgent>()) agent->setEnabled(false);
+    startRoutine(EnemyDeadDelay());
+}
+
+Routine AIShooterController::EnemyDeadDelay() {
+    gameManager = dynamic_cast<Component*>(engine().findFirst<EnemyDropLink>());
+    co_await WaitSeconds{kBodyStaySeconds};
+    // Read again: the mission controller may have gone meanwhile.
+    auto* link = dynamic_cast<EnemyDropLink*>(gameManager.get());
+    if (link && link->missionCompleted()) {
+        co_await WaitSeconds{kCompletedExtraSeconds};
+        engine().destroy(object());
+        co_return;
+    }
+    // The body goes at the end of the frame; the drop is placed from it before that.
+    engine().destroy(object());
+    if (!link) co_return;
+    std::optional<float> health = link->playerHitPoints();
+    if (!health) co_return;
+    if (*health < kHealthDropBelow) {
+        drop(healthItem);
+        co_return;
+    }
+    int deaths = link->countSpawnedDeath();
+    if (link->grenadesLeft() != 0) {
+        if (deaths % kGunDropEvery == 0 && gunObj) drop(link->nextGunToSpawn());
+    } else if (deaths % kGrenadeDropEvery == 0) {
+        drop(grenadeItem);
+    }
+}
+
+void AIShooterController::drop(const Template& item) {
+    if (!item) return;
+    if (SceneObject* gun = gunObj.get()) gun->setActive(false);
+    SceneObject* made = engine().instantiate(item, tempPoistion, Quat::identity());
+    gunInst = made;
+    if (!made) return;
+    made->transform().setPosition(made->transform().position() + transform().forward() * kDropForward);
+    if (gunStayTime > 0)
+        for (auto& c : made->components())
+            if (auto* pickup = dynamic_cast<TimedPickup*>(c.get())) {
+                pickup->startTimedRemoval(gunStayTime);
+                break;
+            }
 }
 
 }  // namespace salvo

@@ -1,8 +1,8 @@
 #pragma once
 // The AI shooter controller: the enemy's gun. Fires at its target at a rate, with a hit chance that
 // falls with distance; a shot reaches the player only along a clear line (a wall takes it), and a
-// hit lands through the player controller's ApplyDamage. It also carries the fields of the game's
-// death clean-up and pickup drops.
+// hit lands through the player controller's ApplyDamage. At death it clears the body and removes
+// it, leaving a health, gun or grenade pickup as the mission controller's drop state decides.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +28,17 @@ class AIShooterController : public Component {
     float gunStayTime = 0;
     ObjectRef playerObj;  // taken from the camera rig at start
     Vec3 tempPoistion;
-    Ref<Component> gameManager;
+    Ref<Component> gameManager;  // the mission controller, taken at death
+
+    // Below this many player hit points a dead enemy leaves health; guns every third death, and
+    // grenades every second one when the player has none left.
+    static constexpr float kHealthDropBelow = 40.0f;
+    static constexpr int kGunDropEvery = 3;
+    static constexpr int kGrenadeDropEvery = 2;
+    static constexpr float kBodyStaySeconds = 2.0f;
+    static constexpr float kCompletedExtraSeconds = 1.0f;
+    static constexpr float kDropForward = 1.45f;
+    static constexpr size_t kClearedChild = 4;
 
     // Authored tuning.
     float fireRate = 2.0f;  // shots per second
@@ -74,8 +84,15 @@ class AIShooterController : public Component {
     void wake() override;
     void start() override;
 
+    // The death clean-up, bound to the enemy's death in its template: the aim marker and the
+    // fifth child go, the navigation agent stops, and EnemyDeadDelay removes the body and may
+    // leave a pickup.
+    void DestroyEnemyOnDeath();
+    Routine EnemyDeadDelay();
+
   private:
     void muzzleEffects();
+    void drop(const Template& item);
     double lastShot_ = -1e9;
 };
 

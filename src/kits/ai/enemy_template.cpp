@@ -41,7 +41,7 @@ ParticleSystem& emitter(Engine& e, SceneObject& parent, const char* name, float 
     return *p;
 }
 
-SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chestSlot,
+SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chestSlot, const EnemyDrops& drops,
                         const MaterialRef& material) {
     SceneObject& root = e.createObject(t.name);
     root.setTag("Enemy");
@@ -84,6 +84,10 @@ SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chest
     shooter->nearRange = t.nearRange;
     shooter->hitChanceNear = t.hitChanceNear;
     shooter->hitChanceFar = t.hitChanceFar;
+    shooter->healthItem = drops.healthItem;
+    shooter->grenadeItem = drops.grenadeItem;
+    shooter->gunStayTime = drops.gunStayTime;
+    motor->onDead.bind(*shooter, [shooter](SceneObject*) { shooter->DestroyEnemyOnDeath(); });
 
     auto* behaviour = root.addComponent<BehaviourController>();
     behaviour->reactionTime = t.reactionTime;
@@ -123,13 +127,12 @@ SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chest
 
 }  // namespace
 
-Template makeEnemyTemplate(const AIKindTuning& t, ChestSlot chestSlot) {
+Template makeEnemyTemplate(const AIKindTuning& t, ChestSlot chestSlot, EnemyDrops drops) {
     MaterialRef material = Material::make("EnemyBody", Shader::find("Salvo/OutlinedCharacter"));
     material->setFloat("_FirstOutlineWidth", 0);
     material->setFloat("_SecondOutlineWidth", 0);
-    auto build = [t, chestSlot = std::move(chestSlot), material](Engine& e) -> SceneObject& {
-        return buildEnemy(e, t, chestSlot, material);
-    };
+    auto build = [t, chestSlot = std::move(chestSlot), drops = std::move(drops), material](
+                     Engine& e) -> SceneObject& { return buildEnemy(e, t, chestSlot, drops, material); };
     return Template{t.name, build};
 }
 

@@ -28,6 +28,14 @@ inline constexpr float kHipsDamageMultiplier = 0.8f;
 
 using ChestSlot = std::function<void(SceneObject& chest)>;
 
-Template makeEnemyTemplate(const AIKindTuning& tuning, ChestSlot chest = {});
+// What a dead enemy of the template may leave (scene data; empty templates leave nothing).
+struct EnemyDrops {
+    Template healthItem;
+    Template grenadeItem;
+    float gunStayTime = 0;  // 0 or less: a drop stays
+};
+
+// The template binds the shooter controller's death clean-up (DestroyEnemyOnDeath) to the death.
+Template makeEnemyTemplate(const AIKindTuning& tuning, ChestSlot chest = {}, EnemyDrops drops = {});
 
 }  // namespace salvo

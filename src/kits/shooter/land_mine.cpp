@@ -1,5 +1,6 @@
 #include "kits/shooter/land_mine.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -20,8 +21,10 @@ void LandMine::explode() {
     exploded = true;
     Vec3 at = transform().position();
     std::vector<ObjectRef> hit;
+    // An object with several colliders in reach is hurt once.
     for (Collider* c : engine().subsystem<PhysicsWorld>().overlapSphere(at, radius))
-        hit.emplace_back(&c->object());
+        if (std::find(hit.begin(), hit.end(), ObjectRef(&c->object())) == hit.end())
+            hit.emplace_back(&c->object());
     for (auto& r : hit) {
         SceneObject* o = r.get();
         if (!o) continue;
@@ -31,6 +34,8 @@ void LandMine::explode() {
             if (dynamic_cast<ExplosiveTarget*>(comp.get())) explosives.emplace_back(comp.get());
         for (auto& e : explosives)
             if (Component* c = e.get()) dynamic_cast<ExplosiveTarget*>(c)->takeExplosiveDamage(dealt);
+        // An explosive that also takes shots takes the blast once, as explosive damage.
+        if (!explosives.empty()) continue;
         if (SceneObject* still = r.get()) dealDamage(*still, {dealt, {}, at, &transform(), at, true});
     }
     engine().destroy(object());

@@ -22,6 +22,8 @@ class MissionLink : public LiveLink<MissionLink> {
     virtual void ShowReloadImage(bool canShow) = 0;
     virtual void ZoomToggle(bool state) = 0;
     virtual void GrenadButtonPressed() = 0;
+    // A grenade picked up from the ground: one more to throw.
+    virtual void GrenadePicked() = 0;
     // Grenades the player may still throw.
     virtual int grenadesLeft() const = 0;
 };

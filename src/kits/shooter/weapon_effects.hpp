@@ -12,6 +12,9 @@ class WeaponEffects : public Component {
     int impacts = 0;
     int bulletMarks = 0;
     int explosions = 0;
+    int grenadeExplosions = 0;
+    // The object pool slot of the bullet mark decals; 0: no decals.
+    int bulletMarkSlot = 0;
     Vec3 lastImpactPoint;
     Vec3 lastExplosionPoint;
     // Authored: the fire and heat of a blast, placed at it and removed after `explosionFireSeconds`;
@@ -19,10 +22,12 @@ class WeaponEffects : public Component {
     Template explosionFire;
     float explosionFireSeconds = 2.0f;
 
-    // A shot's impact; bullet marks are left out on a low-end device.
+    // A shot's impact; bullet marks (a decal carried by what was hit) are left out on a low-end
+    // device.
     void impactEffect(const RaycastHit& hit, bool lowEnd);
     void impactEffectAt(Vec3 point);
-    void explosionEffect(Vec3 point);
+    // `isGrenade` picks the grenade's variant of the effect.
+    void explosionEffect(Vec3 point, bool isGrenade = false);
 };
 
 }  // namespace salvo

@@ -75,7 +75,7 @@ struct Watched {
 TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneAndShootThePlayer) {
     // "Snow", the scene's 10th mission: four posts; the bot's hunt takes it into a zone.
     const int mission = 29;
-    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 13);
+    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 29);
     bot.attach();
     startMission(mission, mission);
     engine().step();

@@ -7,7 +7,6 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/physics_types.hpp"
-#include "game/player/detonation_state.hpp"
 #include "game/player/mission_player.hpp"
 #include "kits/ai/ai_character_health.hpp"
 #include "kits/ai/ai_shooter_controller.hpp"
@@ -23,13 +22,6 @@ class InputControl;
 class SmoothMouseLook;
 
 namespace aimtest {
-
-// A stand-in explosive: only the detonation state automatic fire reads.
-class TestExplosive : public Component, public DetonationState {
-  public:
-    bool detonated = false;
-    bool isDetonated() const override { return detonated; }
-};
 
 struct Enemy {
     SceneObject* root = nullptr;

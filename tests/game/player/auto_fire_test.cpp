@@ -4,6 +4,7 @@
 #include "aim_scene.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
+#include "game/player/explosive_object.hpp"
 #include "game/player/input_control.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
@@ -18,7 +19,7 @@ class AutoFireTest : public AimScene {
         b.setTag("Barrel");
         b.transform().setPosition(at);
         b.addComponent<BoxCollider>()->setSize({0.6f, 1, 0.6f});
-        if (explosive) b.addComponent<TestExplosive>()->detonated = detonated;
+        if (explosive) b.addComponent<ExplosiveObject>()->detonated = detonated;
         return b;
     }
     // The scenery behind every target.
@@ -60,7 +61,8 @@ TEST_F(AutoFireTest, HoldsFireExactlyOnALivingEnemyOrAnIntactBarrel) {
     for (Case c :
          {Case{"sky, nothing held yet", sky, false, nullptr},
           Case{"living enemy", livingChest, true, living.root}, Case{"sky keeps it held", sky, true, nullptr},
-          Case{"dead enemy", dead.chest->transform().position(), false, dead.root},
+          // The death clean-up takes the chest's aim marker (and the chest with it): aim at the hips.
+          Case{"dead enemy", dead.root->findChild("Hips")->transform().position(), false, dead.root},
           Case{"sky keeps it released", sky, false, nullptr},
           Case{"intact barrel", intact->transform().position(), true, intact},
           Case{"detonated barrel", detonated->transform().position(), false, detonated},
@@ -146,9 +148,10 @@ TEST_F(AutoFireTest, OutlinesTheLivingEnemyUnderTheRayThroughItsGunsProperty) {
     EXPECT_EQ(shared->getFloat("_FirstOutlineWidth"), 0) << "each enemy changes its own copy";
     EXPECT_FALSE(input->fireHold);
 
+    // The death clean-up takes the chest with its aim marker: look at the hips.
     m4.health->applyDamage(1000);
     engine().step();
-    viewAt(m4.chest->transform().position());
+    viewAt(m4.root->findChild("Hips")->transform().position());
     engine().step();
     EXPECT_EQ(widths(m4), off) << "a dead enemy is not outlined";
 }

@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
+#include "kits/ai/enemy_drop_link.hpp"
 
 namespace salvo::aitest {
 namespace {
@@ -77,6 +78,35 @@ TEST_F(AIKitTest, TheTemplateBuildsTheWholeEnemy) {
     EXPECT_EQ(root.child(2)->name(), "Chest");
     EXPECT_EQ(a.shooter->gunObj.get(), root.findChild("Gun"));
     EXPECT_EQ(a.shooter->muzzleEmitters.size(), 2u);
+}
+
+// An aim marker as the game puts on the chest.
+struct TestMarker : Component, AimPullMarker {};
+
+TEST_F(AIKitTest, ADeadEnemyIsClearedAndRemovedTwoSecondsLaterWithoutAMissionOrDrop) {
+    loadScene([&](Engine& e) {
+        buildFloor(e);
+        placePlayer(e, {0, 0, -10}, 0);
+    });
+    EnemyDrops drops{
+        Template{"Health", [](Engine& e) -> SceneObject& { return e.createObject("Health"); }}, {}, 5};
+    Template t = makeEnemyTemplate(
+        testKind(), [](SceneObject& chest) { chest.addComponent<TestMarker>(); }, drops);
+    Enemy en = spawnEnemy(engine(), t, {0, 0, 0});
+    ObjectRef root(en.root), chest(en.part("Chest")),
+        marker(en.root->child(AIShooterController::kClearedChild));
+    engine().step();
+    en.health->applyDamage(1000);
+    EXPECT_FALSE(en.motor->agent()->enabled());
+    EXPECT_NEAR(en.shooter->tempPoistion.y, en.root->transform().position().y + 1.0f, 1e-4f);
+    engine().step();
+    EXPECT_FALSE(chest) << "the aim marker's object goes";
+    EXPECT_FALSE(marker) << "and the fifth child";
+    engine().runSeconds(1.8);
+    EXPECT_TRUE(root);
+    engine().runSeconds(0.3);
+    EXPECT_FALSE(root);
+    EXPECT_EQ(engine().findObject("Health"), nullptr) << "no mission controller: no drop";
 }
 
 TEST_F(AIKitTest, KindsFromDataCarryTheirTuning) {

@@ -238,6 +238,7 @@ struct HeadshotCounter : Component, MissionLink {
     void ShowReloadImage(bool) override {}
     void ZoomToggle(bool) override {}
     void GrenadButtonPressed() override {}
+    void GrenadePicked() override {}
     int grenadesLeft() const override { return 0; }
 };
 

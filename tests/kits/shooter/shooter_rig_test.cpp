@@ -59,6 +59,7 @@ struct TestMission : Component, MissionLink {
         --grenades;
         calls.push_back("Grenade");
     }
+    void GrenadePicked() override { ++grenades; }
     int grenadesLeft() const override { return grenades; }
 };
 
@@ -288,6 +289,27 @@ TEST_F(ShooterRig, LandMineGoesOffOnceForWhatWalksIn) {
     engine().runSeconds(1.5);
     EXPECT_EQ(engine().findObject("Mine"), nullptr);
     EXPECT_LT(controller()->hitPoints, 100.0f);
+}
+
+// A mine hurts an explosive that also takes shots, and has two colliders in reach, once.
+struct ShotExplosive : Component, ExplosiveTarget, WeaponHitReceiver {
+    float taken = 0;
+    float remainingHitPoints() const override { return 100; }
+    void takeExplosiveDamage(float d) override { taken += d; }
+    void receiveWeaponHit(const WeaponHit& h) override { taken += h.damage; }
+};
+
+TEST_F(ShooterRig, LandMineHurtsAnExplosiveOnceWhateverItsColliders) {
+    SceneObject& mine = engine().createObject("Mine");
+    mine.transform().setPosition({6, 0.2f, 3});
+    auto* m = mine.addComponent<LandMine>();
+    SceneObject& barrel = box(engine(), "Barrel", {6, 0.5f, 3}, {0.6f, 1, 0.6f});
+    barrel.addComponent<BoxCollider>()->setSize({0.8f, 0.4f, 0.8f});
+    auto* x = barrel.addComponent<ShotExplosive>();
+    engine().step();
+    m->explode();
+    EXPECT_GT(x->taken, 0);
+    EXPECT_LE(x->taken, m->damage);
 }
 
 TEST_F(ShooterRig, StuckArrowIsFreedAsUsable) {
