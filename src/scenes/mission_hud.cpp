@@ -14,6 +14,7 @@
 #include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/touch/touch_button.hpp"
+#include "scenes/hud_layout.hpp"
 #include "scenes/widgets.hpp"
 
 namespace salvo {
@@ -237,6 +238,7 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     buildResultScreens(e, gm, screens);
     buildPauseScreen(e, gm, screens, *pauseClick);
     buildLoadingScreen(e, gm, screens);
+    layOutMissionHud(hud, screens);
 }
 
 }  // namespace salvo
