@@ -528,6 +528,16 @@ std::string Run::stopReason() {
 void Run::summarise() {
     Engine& e = *engine_;
     PrefStore& p = e.prefs();
+    clearProgress();
+    p.commit();
+    sum_.saved = !p.savingFailed();
+    sum_.gameTime = rounded(e.time().time() - startTime_);
+    sum_.frames = e.time().frameCount() - startFrame_;
+    sum_.totalCoins = p.getInt(pref_keys::TotalCoins);
+    sum_.passedLevels = progress::passedLevels(p);
+    sum_.currentLevel = progress::currentLevel(p);
+    sum_.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart_).count();
+    closeEvents();
 }
 
 }  // namespace
