@@ -33,7 +33,8 @@ WindowCommand::WindowCommand(CLI::App& parent) {
         ->check(needsValue())
         ->check(wholeNumber(1, 45));
     auto* bot = a.add_flag("--bot", bot_, "the bot plays (as 'salvo play --window')");
-    a.add_flag("--from-mission", fromMission_, "the bot walks the splash and the menu; you take over in the mission")
+    a.add_flag("--from-mission", fromMission_,
+               "the bot walks the splash and the menu; you take over in the mission")
         ->excludes(bot);
     a.add_option("--size", size_, "the window's size in pixels (default 1280x720)")
         ->type_name("WxH")
@@ -42,8 +43,8 @@ WindowCommand::WindowCommand(CLI::App& parent) {
             [](std::string& v) {
                 int x = 0, y = 0;
                 char tail = 0;
-                if (std::sscanf(v.c_str(), "%dx%d%c", &x, &y, &tail) == 2 && x >= 64 && y >= 64 && x <= 8192 &&
-                    y <= 8192)
+                if (std::sscanf(v.c_str(), "%dx%d%c", &x, &y, &tail) == 2 && x >= 64 && y >= 64 &&
+                    x <= 8192 && y <= 8192)
                     return std::string();
                 return "needs WIDTHxHEIGHT from 64x64 to 8192x8192, not '" + v + "'";
             },
@@ -76,7 +77,7 @@ int WindowCommand::run() {
     o.quiet = true;
     window::WindowOptions w = window_;
     if (!until_.empty()) {
-        window::parseUntil(until_, w.until);  // checked while parsing
+        window::parseUntil(until_, w.until);                         // checked while parsing
         if (app_->count("--frames") == 0) w.frames = 60L * 60 * 30;  // half an hour of frames
     }
     if (!size_.empty()) std::sscanf(size_.c_str(), "%dx%d", &w.width, &w.height);
