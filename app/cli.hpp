@@ -2,9 +2,11 @@
 // The `salvo` command line: one parser (CLI11) for every verb. Each verb adds its subcommand to
 // the application and runs once the whole line has been parsed and checked.
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <string>
 
 #include "runner/runner.hpp"
+#include "window/window_host.hpp"
 
 namespace salvo::cli {
 
@@ -32,7 +34,28 @@ class PlayCommand {
     std::string store_;
     std::string skill_;
     int level_ = 0;
+    bool window_ = false;
 };
+
+class WindowCommand {
+  public:
+    explicit WindowCommand(CLI::App& parent);
+    CLI::App& app() { return *app_; }
+    int run();
+
+  private:
+    CLI::App* app_;
+    runner::RunOptions options_;
+    window::WindowOptions window_;
+    std::string store_, size_, until_;
+    int level_ = 0;
+    bool bot_ = false, fromMission_ = false;
+};
+
+// Runs the game in a desktop window: the bot plays, or a person with keyboard and mouse.
+int runInWindow(runner::RunOptions options, window::WindowOptions window, bool botPlays);
+// SIGINT and SIGTERM stop a run at the end of its frame: the flag they set.
+const std::atomic<int>* stopOnSignals();
 
 class PrefsCommand {
   public:

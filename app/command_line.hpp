@@ -24,6 +24,7 @@ class CommandLine {
     CLI::App app_;
     PlayCommand play_;
     PrefsCommand prefs_;
+    WindowCommand window_;
     runner::RunOptions played_;
 };
 

@@ -87,6 +87,7 @@ PlayCommand::PlayCommand(CLI::App& parent) {
         ->check(numberFrom(0.001, 0.1, "seconds"));
     a.add_flag("--realtime", o.realtime, "pace frames to the clock instead of running as fast as possible");
     a.add_flag("--quiet", o.quiet, "print only the summary");
+    a.add_flag("--window", window_, "watch the bot play in a desktop window, in real time");
 
     const char* device = "What the device reports";
     a.add_option("--shader-level", o.device.graphicsShaderLevel, "graphics shader level (default 50)")
@@ -167,11 +168,16 @@ runner::RunOptions PlayCommand::options() const {
     return o;
 }
 
+const std::atomic<int>* stopOnSignals() {
+    installStopHandlers();
+    return &stopSignal;
+}
+
 int PlayCommand::run() {
     runner::RunOptions o = options();
+    if (window_) return runInWindow(o, {}, true);
     o.progressBar = isatty(fileno(stderr)) != 0;
-    o.stopRequest = &stopSignal;
-    installStopHandlers();
+    o.stopRequest = stopOnSignals();
     return runner::runPlay(o).exitCode();
 }
 

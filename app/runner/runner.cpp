@@ -129,6 +129,7 @@ class Run {
     std::shared_ptr<const content::ContentSet> content_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlayBot> bot_;
+    bool hostStopped_ = false;  // the host ended the run (its window closed)
     std::unique_ptr<PrefBackend> store_;  // opened before the boot; the engine takes it
     std::FILE* events_ = nullptr;
     double startTime_ = 0;
@@ -182,6 +183,11 @@ void Run::onSceneLoading(int index, const std::string& name) {
 }
 
 void Run::onSceneLoaded(int index, const std::string& name) {
+    if (bot_ && !o_.botPlays && isEnvironmentScene(index)) {
+        // The person takes over: the host's input replaces the bot's before the bot goes.
+        if (o_.host) o_.host->attach(*engine_);
+        bot_.reset();
+    }
     if (bot_) bot_->sceneLoaded();
     if (!isEnvironmentScene(index)) return;
     if (std::string fault = missionSceneFault(*engine_); !fault.empty()) {
@@ -217,7 +223,7 @@ void Run::watchMission() {
     current_.headshots = textInt(passed ? gm->completeHeadShots : gm->failHeadShots);
     current_.coins = textInt(passed ? gm->completeTotalCoins : gm->failTotalCoins);
     current_.soldiers = soldiersKilled_;
-    current_.health = static_cast<int>(std::lround(std::max(0.0f, bot_->lastHealth())));
+    current_.health = static_cast<int>(std::lround(std::max(0.0f, bot_ ? bot_->lastHealth() : 0.0f)));
     if (!passed) current_.health = 0;
     current_.time = rounded(engine_->time().time() - missionStart_);
     current_.frames = engine_->time().frameCount() - missionStartFrame_;
@@ -228,7 +234,7 @@ void Run::finish(std::string result) {
     MissionResult& r = sum_.missions.emplace_back(current_);
     // Replaying a mission it failed, it knows the mission a little better each time.
     failStreak_ = r.result == "failed" ? failStreak_ + 1 : 0;
-    bot_->setSkill(Skill::at(o_.skill.level + kPracticeStep * static_cast<float>(failStreak_)));
+    if (bot_) bot_->setSkill(Skill::at(o_.skill.level + kPracticeStep * static_cast<float>(failStreak_)));
     if (r.result == "passed")
         ++sum_.completed;
     else if (r.result == "skipped")
@@ -300,6 +306,7 @@ void Run::progress(bool force) {
 }
 
 bool Run::targetReached() const {
+    if (!o_.botPlays) return false;  // a person plays until the host stops the run
     if (o_.campaign) return progress::passedLevels(engine_->prefs()) >= kAllPassed && !(inMission_ && ended_);
     return static_cast<int>(sum_.missions.size()) >= o_.missions;
 }
@@ -430,13 +437,16 @@ void Run::bootEngine() {
     });
     addMissionScenes(e, content_);
     addStartScenes(e, guns);
-    bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed, guns);
-    bot_->attach();
+    if (o_.botPlays || o_.botToMission) {
+        bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed, guns);
+        bot_->attach();
+    }
 
     startTime_ = e.time().time();
     startFrame_ = e.time().frameCount();
     e.loadScene(kSplashScene);
     while (e.time().time() - startTime_ < kBootSeconds && !stopRequested()) e.step();
+    if (o_.host && !bot_) o_.host->attach(e);
 }
 
 bool Run::chooseFirstMission() {
@@ -450,8 +460,10 @@ bool Run::chooseFirstMission() {
         if (n > passed)
             fail(kExitRefused, "mission " + std::to_string(n) + " is not reached yet (missions 1 to " +
                                    std::to_string(std::min(passed, kMissionCount)) + " are)");
-        else
+        else if (bot_)
             bot_->setMenuLevel(n);
+        else
+            p.setInt(pref_keys::CurrentLevel, n);
     }
     // Otherwise the splash goes on to the menu, where the bot picks the mission.
     if (play && sum_.error.empty() && o_.campaign && progress::passedLevels(p) >= kAllPassed)
@@ -463,7 +475,7 @@ bool Run::chooseFirstMission() {
 
 void Run::playUntilDone() {
     while (!targetReached() && !stopRequested()) {
-        if (!playFrame()) break;
+        if (!playFrame() || hostStopped_) break;
         if (std::string why = stopReason(); !why.empty()) {
             fail(kExitRunFailed, why);
             break;
@@ -484,7 +496,11 @@ bool Run::playFrame() {
     e.step();
     if (!sum_.error.empty()) return false;
     watchMission();
-    ResultPress press = bot_->think();
+    if (o_.host && !o_.host->afterFrame(e)) {
+        hostStopped_ = true;
+        return true;
+    }
+    ResultPress press = bot_ ? bot_->think() : ResultPress::None;
     if (press == ResultPress::Next)
         finish("passed");
     else if (press == ResultPress::Restart)
@@ -497,6 +513,7 @@ bool Run::playFrame() {
 
 std::string Run::stopReason() {
     Engine& e = *engine_;
+    if (!bot_) return {};  // a person may stay on any screen as long as they like
     if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
         return "mission " + std::to_string(current_.mission) + " did not end within " +
                std::to_string(static_cast<int>(o_.missionTimeLimit)) + " s of game time";

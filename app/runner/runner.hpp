@@ -13,7 +13,21 @@
 #include "runner/skill.hpp"
 #include "services/standin_config.hpp"
 
+namespace salvo {
+class Engine;
+}
+
 namespace salvo::runner {
+
+// Something that shows the run as it plays (a desktop window). The game does not depend on it.
+class RunHost {
+  public:
+    virtual ~RunHost() = default;
+    // The engine is up and the boot scene loaded; a host whose person plays takes the touch input.
+    virtual void attach(Engine&) {}
+    // After every frame; false stops the run as asked (the person closed the window).
+    virtual bool afterFrame(Engine&) { return true; }
+};
 
 struct RunOptions {
     std::string storePath;  // empty: an in-memory store
@@ -36,6 +50,13 @@ struct RunOptions {
     // When it holds a signal's number the run stops at the end of the current frame, as if its
     // missions were done (the command's SIGINT and SIGTERM handlers set it).
     const std::atomic<int>* stopRequest = nullptr;
+    RunHost* host = nullptr;
+    // false: a person plays through the host's input; the bot neither plays nor presses screens,
+    // and the run ends only when the host stops it.
+    bool botPlays = true;
+    // With a person playing: the bot walks the start screens (splash, menu) into the mission,
+    // where it hands the touch input to the host.
+    bool botToMission = false;
     std::FILE* out = stdout;
     std::FILE* err = stderr;
 };

@@ -16,6 +16,7 @@
 #include "kits/shooter/footsteps.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/touch/touch_button.hpp"
+#include "scenes/hud_layout.hpp"
 #include "scenes/widgets.hpp"
 
 namespace salvo {
@@ -253,6 +254,7 @@ void buildMissionHud(Engine& e, GameManager& gm, const PlayerRigParts& rig) {
     buildResultScreens(e, gm, screens);
     buildPauseScreen(e, gm, screens, *pauseClick);
     buildLoadingScreen(e, gm, screens);
+    layOutMissionHud(hud, screens);
 }
 
 }  // namespace salvo

@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/post_processing.hpp"
 #include "engine/render/renderers.hpp"
+#include "engine/render/scene_environment.hpp"
 #include "game/effects/distortion.hpp"
 #include "game/effects/distortion_effect.hpp"
 #include "game/effects/swap_shader.hpp"
@@ -36,6 +37,7 @@
 #include "kits/shooter/weapon_inventory.hpp"
 #include "scenes/cut_scene_timeline.hpp"
 #include "scenes/gun_tuning.hpp"
+#include "scenes/level_materials.hpp"
 #include "scenes/mission_hud.hpp"
 #include "scenes/soldier_posts.hpp"
 #include "scenes/soldier_template.hpp"
@@ -68,7 +70,26 @@ AIKindTuning tuningOf(const content::EnemyKind& k) {
     return t;
 }
 
+Color colorOf(Vec3 c) {
+    return {c.x, c.y, c.z};
+}
+
+void buildEnvironment(Engine& e, const content::EnvironmentSpec& env) {
+    SceneObject& o = e.createObject("Environment");
+    auto* s = o.addComponent<SceneEnvironment>();
+    s->sky = colorOf(env.sky);
+    s->fog = colorOf(env.fog);
+    s->fogDensity = env.fogDensity;
+    SceneObject& sun = e.createObject("Sun", &o);
+    sun.transform().setRotation(Quat::euler(50, -30, 0));
+    auto* light = sun.addComponent<Light>();
+    light->type = Light::Type::Directional;
+    light->color = colorOf(env.light);
+    light->intensity = env.lightIntensity;
+}
+
 void buildGeometry(Engine& e, const content::SceneLayout& layout) {
+    buildEnvironment(e, layout.environment);
     SceneObject& level = e.createObject("Level");
     SceneObject& ground = e.createObject("Ground", &level);
     ground.setLayer(kSceneryLayer);
@@ -76,6 +97,9 @@ void buildGeometry(Engine& e, const content::SceneLayout& layout) {
     auto* g = ground.addComponent<BoxCollider>();
     g->setSize({layout.ground.size.x, layout.ground.thickness, layout.ground.size.y});
     g->navigationStatic = true;
+    ground.addComponent<MeshRenderer>()->sharedMaterial = levelMaterial(layout.ground.material);
+    // In the order of content::BoxKind.
+    MaterialRef surfaces[] = {levelMaterial("cover"), levelMaterial("wall"), levelMaterial("perimeter")};
     for (const content::BoxSpec& b : layout.boxes) {
         SceneObject& o = e.createObject(b.name, &level);
         o.setLayer(kSceneryLayer);
@@ -84,6 +108,7 @@ void buildGeometry(Engine& e, const content::SceneLayout& layout) {
         auto* c = o.addComponent<BoxCollider>();
         c->setSize(b.size);
         c->navigationStatic = true;
+        o.addComponent<MeshRenderer>()->sharedMaterial = surfaces[static_cast<int>(b.kind)];
     }
     SceneObject& kill = e.createObject("KillVolume", &level);
     kill.setLayer(2);
@@ -222,6 +247,7 @@ void buildTrain(Engine& e, GameManager& gm, const content::SceneLayout& layout) 
     o.setLayer(kSceneryLayer);
     if (!t.path.empty()) o.transform().setPosition(t.path.front());
     o.addComponent<BoxCollider>()->setSize(t.size);
+    o.addComponent<MeshRenderer>()->sharedMaterial = levelMaterial("train");
     o.addComponent<RigidBody>()->setKinematic(true);
     auto* train = o.addComponent<Train>();
     train->path = t.path;

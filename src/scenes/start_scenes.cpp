@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/hud_layout.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/widgets.hpp"
 
@@ -65,6 +66,7 @@ void buildSplashScene(Engine& e) {
           "policy to continue.");
     button(e, "PolicyButton", &panel, *splash, "OnPressPrivacyButton");
     button(e, "AcceptButton", &panel, *splash, "PrivacyAccepted");
+    layOutSplash(canvas);
 }
 
 void addStartScenes(Engine& engine, std::shared_ptr<const content::GunCatalogue> guns) {

@@ -29,6 +29,9 @@ class RectTransform : public Component {
 class Canvas : public Component {
   public:
     int sortingOrder = 0;
+    // The screen size its layout is made for, in canvas units. A screen of another size scales the
+    // canvas by its height and stretches its width, so anchored widgets keep their corners.
+    Vec2 referenceResolution{1920, 1080};
 };
 
 // Fades and locks a whole subtree.

@@ -129,6 +129,7 @@ SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chest
 
 Template makeEnemyTemplate(const AIKindTuning& t, ChestSlot chestSlot, EnemyDrops drops) {
     MaterialRef material = Material::make("EnemyBody", Shader::find("Salvo/OutlinedCharacter"));
+    material->color = Color(0.33f, 0.38f, 0.22f);  // olive drab
     material->setFloat("_FirstOutlineWidth", 0);
     material->setFloat("_SecondOutlineWidth", 0);
     auto build = [t, chestSlot = std::move(chestSlot), drops = std::move(drops), material](

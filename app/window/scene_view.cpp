@@ -1,0 +1,136 @@
+#include "window/scene_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/engine.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers.hpp"
+#include "engine/render/scene_environment.hpp"
+
+namespace salvo::window {
+
+namespace {
+
+SceneObject& rootOf(SceneObject& o) {
+    SceneObject* r = &o;
+    while (r->parent()) r = r->parent();
+    return *r;
+}
+
+// The renderer that gives an object's shapes their look: its own, else the nearest ancestor's own
+// or that ancestor's child's (a body's parts take the colour of the body's mesh).
+Renderer* rendererFor(SceneObject& o) {
+    for (SceneObject* p = &o; p; p = p->parent()) {
+        if (auto* r = p->getComponent<Renderer>()) return r;
+        for (SceneObject* c : p->children())
+            if (auto* r = c->getComponent<Renderer>()) return r;
+    }
+    return nullptr;
+}
+
+bool outlined(const Material& m) {
+    for (const auto& [name, value] : m.floats()) {
+        std::string_view n = name;
+        if (n.size() >= 12 && n.substr(n.size() - 12) == "OutlineWidth" && value > 0.0f) return true;
+    }
+    return false;
+}
+
+Color glowColor(std::string_view name) {
+    auto has = [&](std::string_view w) { return name.find(w) != std::string_view::npos; };
+    if (has("Smoke") || has("Dust")) return {0.55f, 0.55f, 0.55f, 0.6f};
+    if (has("Blood")) return {0.55f, 0.02f, 0.02f, 0.9f};
+    if (has("Shell")) return {0.85f, 0.7f, 0.2f, 1.0f};
+    return {1.0f, 0.75f, 0.25f, 0.9f};
+}
+
+}  // namespace
+
+SceneView viewScene(Engine& e) {
+    SceneView v;
+    for (SceneEnvironment* s : e.findAll<SceneEnvironment>())
+        if (s->enabled()) {
+            v.sky = s->sky;
+            v.fog = s->fog;
+            v.fogDensity = s->fogDensity;
+            break;
+        }
+    for (Light* l : e.findAll<Light>())
+        if (l->type == Light::Type::Directional && l->isLit()) {
+            v.towardsSun = (l->transform().forward() * -1.0f).normalized();
+            v.sunColor = l->color;
+            v.sunIntensity = l->intensity;
+            break;
+        }
+    Camera* cam = Camera::main();
+    if (!cam) return v;
+    v.hasCamera = true;
+    v.eye = cam->transform().position();
+    v.eyeRotation = cam->transform().rotation();
+    v.fieldOfView = cam->fieldOfView();
+    v.nearClip = cam->nearClipPlane;
+    v.farClip = cam->farClipPlane;
+    // The camera's own body would fill the view.
+    SceneObject* own = &rootOf(cam->object());
+
+    for (Collider* c : e.findAll<Collider>()) {
+        if (!c->enabled() || c->isTrigger()) continue;
+        SceneObject& o = c->object();
+        if (&rootOf(o) == own) continue;
+        Renderer* r = rendererFor(o);
+        if (r && !r->isVisible()) continue;
+        const Material* m = r ? r->drawnMaterial() : nullptr;
+        Shape s;
+        s.color = m ? m->color : Color(0.6f, 0.6f, 0.6f);
+        s.outline = m && outlined(*m);
+        const Transform& t = o.transform();
+        Vec3 scale = t.lossyScale();
+        s.rotation = t.rotation();
+        s.position = t.transformPoint(c->center());
+        if (auto* b = dynamic_cast<BoxCollider*>(c)) {
+            s.kind = Shape::Kind::Box;
+            Vec3 z = b->size();
+            s.size = {z.x * std::fabs(scale.x), z.y * std::fabs(scale.y), z.z * std::fabs(scale.z)};
+        } else if (auto* sp = dynamic_cast<SphereCollider*>(c)) {
+            s.kind = Shape::Kind::Sphere;
+            float k = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            s.size = {sp->radius() * k, sp->radius() * k, sp->radius() * k};
+        } else if (auto* cp = dynamic_cast<CapsuleCollider*>(c)) {
+            s.kind = Shape::Kind::Capsule;
+            float k = std::max(std::fabs(scale.x), std::fabs(scale.z));
+            s.size = {cp->radius() * k, cp->height() * std::fabs(scale.y), cp->radius() * k};
+        } else {
+            continue;  // a mesh collider has no simple shape
+        }
+        v.shapes.push_back(s);
+    }
+    for (ParticleSystem* p : e.findAll<ParticleSystem>()) {
+        if (!p->isActiveAndEnabled() || p->particleCount() <= 0) continue;
+        if (&rootOf(p->object()) == own && p->object().name().find("Muzzle") == std::string::npos) continue;
+        Shape s;
+        s.kind = Shape::Kind::Sphere;
+        s.glow = true;
+        s.position = p->transform().position();
+        float r = std::min(3.0f, 0.06f + 0.02f * static_cast<float>(p->particleCount()));
+        s.size = {r, r, r};
+        s.color = glowColor(p->object().name());
+        v.shapes.push_back(s);
+    }
+    for (Light* l : e.findAll<Light>()) {
+        if (l->type == Light::Type::Directional || !l->isLit()) continue;
+        Shape s;
+        s.kind = Shape::Kind::Sphere;
+        s.glow = true;
+        s.position = l->transform().position();
+        float r = std::min(2.0f, 0.05f * l->range);
+        s.size = {r, r, r};
+        s.color = Color(l->color.r, l->color.g * 0.85f, l->color.b * 0.5f, 0.8f);
+        v.shapes.push_back(s);
+    }
+    return v;
+}
+
+}  // namespace salvo::window

@@ -1,0 +1,49 @@
+#pragma once
+// What the main camera sees, read from the scene's records and nothing else: the camera's pose,
+// the environment, and one simple shape per collider of a drawn object, coloured by the material
+// of its renderer; playing particle systems and lit point lights as glowing spheres. Knows no
+// drawing library, so it is checked headless.
+#include <vector>
+
+#include "engine/color.hpp"
+#include "engine/quat.hpp"
+#include "engine/vec.hpp"
+
+namespace salvo {
+class Engine;
+}
+
+namespace salvo::window {
+
+struct Shape {
+    enum class Kind { Box, Sphere, Capsule };
+    Kind kind = Kind::Box;
+    Vec3 position;
+    Quat rotation;
+    // Box: full extent. Sphere: radius in x. Capsule: radius in x, full height in y (along its up).
+    Vec3 size{1, 1, 1};
+    Color color;
+    bool glow = false;     // lit by itself (flashes, explosions), not by the sun
+    bool outline = false;  // drawn with a rim (the automatic-fire target)
+};
+
+struct SceneView {
+    bool hasCamera = false;
+    Vec3 eye;
+    Quat eyeRotation;
+    float fieldOfView = 60, nearClip = 0.3f, farClip = 1000;
+    Color sky{0.5f, 0.6f, 0.7f};
+    Color fog{0.7f, 0.7f, 0.7f};
+    float fogDensity = 0;
+    Vec3 towardsSun{0, 1, 0};  // unit length
+    Color sunColor;
+    float sunIntensity = 1;
+    std::vector<Shape> shapes;
+};
+
+inline constexpr Color kOutlineColor{1.0f, 0.15f, 0.1f, 1.0f};
+
+// The view of the engine's current frame. Without a main camera nothing is seen but the sky.
+SceneView viewScene(Engine& engine);
+
+}  // namespace salvo::window

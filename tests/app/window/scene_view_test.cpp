@@ -1,0 +1,114 @@
+// What the main camera would see, read from a small scene's records.
+#include "window/scene_view.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers.hpp"
+#include "engine/render/scene_environment.hpp"
+#include "testing/engine_fixture.hpp"
+
+namespace salvo::window {
+namespace {
+
+class SceneViewTest : public salvo::testing::EngineTest {
+  protected:
+    Camera* camera() {
+        SceneObject& o = engine().createObject("Eye");
+        o.setTag("MainCamera");
+        o.addComponent<CapsuleCollider>();  // the camera's own body
+        return o.addComponent<Camera>();
+    }
+    SceneObject& box(const std::string& name, Color c, Vec3 size) {
+        SceneObject& o = engine().createObject(name);
+        o.addComponent<BoxCollider>()->setSize(size);
+        auto m = Material::make(name);
+        m->color = c;
+        o.addComponent<MeshRenderer>()->sharedMaterial = m;
+        return o;
+    }
+};
+
+TEST_F(SceneViewTest, EnvironmentSunAndShapesWithTheirMaterialColours) {
+    Camera* cam = camera();
+    cam->transform().setPosition({0, 1.6f, 0});
+    SceneObject& env = engine().createObject("Environment");
+    auto* s = env.addComponent<SceneEnvironment>();
+    s->sky = Color(0.1f, 0.2f, 0.3f);
+    s->fogDensity = 0.01f;
+    SceneObject& sun = engine().createObject("Sun");
+    sun.transform().setRotation(Quat::euler(90, 0, 0));  // straight down
+    auto* l = sun.addComponent<Light>();
+    l->type = Light::Type::Directional;
+    box("Crate", Color(1, 0, 0), {2, 1, 3}).transform().setPosition({0, 0, 5});
+    SceneObject& trigger = engine().createObject("Zone");
+    trigger.addComponent<BoxCollider>()->setTrigger(true);
+    engine().step();
+
+    SceneView v = viewScene(engine());
+    ASSERT_TRUE(v.hasCamera);
+    EXPECT_EQ(v.sky, Color(0.1f, 0.2f, 0.3f));
+    EXPECT_FLOAT_EQ(v.fogDensity, 0.01f);
+    EXPECT_NEAR(v.towardsSun.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(v.eye.y, 1.6f, 1e-5f);
+    // The crate only: neither the trigger nor the camera's own body.
+    ASSERT_EQ(v.shapes.size(), 1u);
+    EXPECT_EQ(v.shapes[0].kind, Shape::Kind::Box);
+    EXPECT_EQ(v.shapes[0].color, Color(1, 0, 0));
+    EXPECT_NEAR(v.shapes[0].size.z, 3.0f, 1e-5f);
+    EXPECT_NEAR(v.shapes[0].position.z, 5.0f, 1e-5f);
+}
+
+TEST_F(SceneViewTest, BodyPartsTakeTheBodyMeshColourAndItsOutline) {
+    camera();
+    SceneObject& body = engine().createObject("Enemy");
+    auto m = Material::make("EnemyBody");
+    m->color = Color(0, 1, 0);
+    SceneObject& mesh = engine().createObject("Mesh", &body);
+    mesh.addComponent<SkinnedMeshRenderer>()->sharedMaterial = m;
+    SceneObject& head = engine().createObject("Head", &body);
+    head.transform().setLocalPosition({0, 1.7f, 0});
+    head.addComponent<SphereCollider>()->setRadius(0.13f);
+    engine().step();
+
+    SceneView v = viewScene(engine());
+    ASSERT_EQ(v.shapes.size(), 1u);
+    EXPECT_EQ(v.shapes[0].kind, Shape::Kind::Sphere);
+    EXPECT_EQ(v.shapes[0].color, Color(0, 1, 0));
+    EXPECT_FALSE(v.shapes[0].outline);
+
+    m->setFloat("_SecondOutlineWidth", 0.02f);
+    EXPECT_TRUE(viewScene(engine()).shapes[0].outline);
+    // A hidden mesh hides its body.
+    mesh.setActive(false);
+    EXPECT_TRUE(viewScene(engine()).shapes.empty());
+}
+
+TEST_F(SceneViewTest, PlayingEffectsAndLitPointLightsGlow) {
+    camera();
+    SceneObject& gun = engine().createObject("Gun");
+    auto* flash = engine().createObject("MuzzleFlash", &gun).addComponent<ParticleSystem>();
+    auto* light = engine().createObject("MuzzleLight", &gun).addComponent<Light>();
+    light->setEnabled(false);
+    engine().step();
+    EXPECT_TRUE(viewScene(engine()).shapes.empty());
+
+    flash->emit(5);
+    light->setEnabled(true);
+    SceneView v = viewScene(engine());
+    ASSERT_EQ(v.shapes.size(), 2u);
+    for (const Shape& s : v.shapes) EXPECT_TRUE(s.glow);
+}
+
+TEST_F(SceneViewTest, WithoutACameraOnlyTheSky) {
+    box("Crate", Color(1, 0, 0), {1, 1, 1});
+    engine().step();
+    SceneView v = viewScene(engine());
+    EXPECT_FALSE(v.hasCamera);
+    EXPECT_TRUE(v.shapes.empty());
+}
+
+}  // namespace
+}  // namespace salvo::window

@@ -1,0 +1,161 @@
+// Screenshots of the first mission as a person sees them, checked by regions: the sky and the
+// ground where the camera must see them, the kill counter's words, the screens over the view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "engine/engine.hpp"
+#include "engine/render/scene_environment.hpp"
+#include "testing/temp_dir.hpp"
+#include "window/png_file.hpp"
+#include "window/ui_view.hpp"
+#include "window_run.hpp"
+
+namespace salvo::window {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+    float distance(Rgb o) const {
+        return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
+    }
+    float luminance() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
+};
+
+// A region in shares of the picture: left, top, right, bottom.
+struct Region {
+    float x0, y0, x1, y1;
+};
+
+Rgb pixel(const Picture& p, int x, int y) {
+    const uint8_t* q =
+        p.rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4;
+    return {q[0] / 255.0f, q[1] / 255.0f, q[2] / 255.0f};
+}
+
+template <class Fn>
+void forEachPixel(const Picture& p, Region r, Fn fn) {
+    for (int y = static_cast<int>(r.y0 * p.height); y < static_cast<int>(r.y1 * p.height); ++y)
+        for (int x = static_cast<int>(r.x0 * p.width); x < static_cast<int>(r.x1 * p.width); ++x)
+            fn(pixel(p, x, y));
+}
+
+Rgb mean(const Picture& p, Region r) {
+    Rgb sum;
+    int n = 0;
+    forEachPixel(p, r, [&](Rgb c) {
+        sum.r += c.r;
+        sum.g += c.g;
+        sum.b += c.b;
+        ++n;
+    });
+    return n ? Rgb{sum.r / n, sum.g / n, sum.b / n} : Rgb{};
+}
+
+// Share of the region's pixels farther than `d` from `c`.
+float shareAway(const Picture& p, Region r, Rgb c, float d) {
+    int n = 0, away = 0;
+    forEachPixel(p, r, [&](Rgb x) {
+        ++n;
+        away += x.distance(c) > d ? 1 : 0;
+    });
+    return n ? static_cast<float>(away) / static_cast<float>(n) : 0.0f;
+}
+
+// What the test reads from the game on the frame of the picture.
+struct Seen {
+    Rgb sky;
+    std::optional<Region> counter;  // the kill counter's rectangle
+    std::optional<Region> kills;    // the result screen's kill figure
+};
+
+std::optional<Region> regionOf(const UiView& v, const std::string& name) {
+    for (const UiItem& i : v.items)
+        if (i.object && i.object->name() == name && i.kind == UiItem::Kind::Text)
+            return Region{i.rect.x0 / v.width, i.rect.y0 / v.height, i.rect.x1 / v.width,
+                          i.rect.y1 / v.height};
+    return std::nullopt;
+}
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    salvo::testing::TempDir dir_;
+    Seen seen_;
+
+    Picture shoot(Until until, bool bot, long maxFrames) {
+        WindowOptions w;
+        w.width = kWidth;
+        w.height = kHeight;
+        w.until = until;
+        w.frames = maxFrames;
+        w.screenshot = (dir_ / "shot.png").string();
+        w.onFrame = [this](Engine& e, long) {
+            for (SceneEnvironment* s : e.findAll<SceneEnvironment>())
+                seen_.sky = {s->sky.r, s->sky.g, s->sky.b};
+            UiView v = viewUi(e, kWidth, kHeight);
+            seen_.counter = regionOf(v, "EnemyCount");
+            seen_.kills = regionOf(v, "Kills");
+        };
+        testing::WindowRun r = testing::runInWindow(w, (dir_ / "prefs.sqlite").string(), bot);
+        EXPECT_EQ(r.error, "");
+        Picture p;
+        std::string err;
+        EXPECT_TRUE(readPng(w.screenshot, p, &err)) << err;
+        EXPECT_EQ(p.width, kWidth);
+        EXPECT_EQ(p.height, kHeight);
+        return p;
+    }
+};
+
+TEST_F(ScreenshotTest, FirstMissionAfterItsIntroShowsSkyGroundAndTheKillCounter) {
+    Picture p = shoot(Until::Play, false, 60 * 60);
+    if (HasFailure()) return;
+    // Looking ahead from the start: the sky above the horizon, between the top-left controls and
+    // the counter; the ground below it, left of the fire controls.
+    Rgb sky = mean(p, {0.3f, 0.22f, 0.42f, 0.34f});
+    EXPECT_LT(sky.distance(seen_.sky), 0.04f) << "sky " << sky.r << " " << sky.g << " " << sky.b;
+    EXPECT_LT(shareAway(p, {0.3f, 0.22f, 0.42f, 0.34f}, seen_.sky, 0.04f), 0.02f);
+    Region groundRegion{0.3f, 0.85f, 0.55f, 0.97f};
+    Rgb ground = mean(p, groundRegion);
+    EXPECT_GT(ground.distance(seen_.sky), 0.06f)
+        << "ground " << ground.r << " " << ground.g << " " << ground.b;
+    EXPECT_LT(shareAway(p, groundRegion, ground, 0.06f), 0.05f) << "the ground is one surface";
+    // The counter's words: light letters on the view.
+    ASSERT_TRUE(seen_.counter.has_value());
+    EXPECT_GT(shareAway(p, *seen_.counter, mean(p, *seen_.counter), 0.25f), 0.03f);
+    EXPECT_GT(shareAway(p, *seen_.counter, seen_.sky, 0.25f), 0.03f) << "the counter region is empty";
+}
+
+TEST_F(ScreenshotTest, PauseScreenCoversTheCentre) {
+    Picture p = shoot(Until::Pause, false, 60 * 60);
+    if (HasFailure()) return;
+    Region centre{0.4f, 0.4f, 0.6f, 0.6f};
+    Rgb c = mean(p, centre);
+    EXPECT_LT(c.luminance(), 0.25f) << "the centre shows the view, not the panel";
+    int dark = 0, all = 0;
+    forEachPixel(p, centre, [&](Rgb x) {
+        ++all;
+        dark += x.luminance() < 0.25f ? 1 : 0;
+    });
+    EXPECT_GT(dark, all * 7 / 10) << "the panel leaves the centre uncovered";
+    // The view still shows around the panel.
+    EXPECT_LT(mean(p, {0.0f, 0.2f, 0.1f, 0.3f}).distance(seen_.sky), 0.04f);
+}
+
+TEST_F(ScreenshotTest, CompleteScreenAfterTheBotWinsTheMission) {
+    Picture p = shoot(Until::Complete, true, 60 * 60 * 10);
+    if (HasFailure()) return;
+    // A dark backdrop over the whole view, the figures on it.
+    EXPECT_LT(mean(p, {0.0f, 0.0f, 0.2f, 0.2f}).luminance(), 0.25f);
+    EXPECT_LT(mean(p, {0.8f, 0.0f, 1.0f, 0.2f}).luminance(), 0.25f);
+    ASSERT_TRUE(seen_.kills.has_value());
+    // One or two digits in a wide row.
+    EXPECT_GT(shareAway(p, *seen_.kills, mean(p, {0.0f, 0.0f, 0.1f, 0.1f}), 0.3f), 0.004f)
+        << "the kill figure is not written";
+}
+
+}  // namespace
+}  // namespace salvo::window

@@ -1,0 +1,38 @@
+#pragma once
+// Runs the game in a hidden window for a test, on a store of its own.
+#include <cstdio>
+#include <string>
+
+#include "runner/runner.hpp"
+#include "window/window_host.hpp"
+
+namespace salvo::window::testing {
+
+struct WindowRun {
+    std::string error;  // the window's or the run's; empty when both went as asked
+    long frames = 0;
+};
+
+inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool botPlays) {
+    w.hidden = true;
+    w.personPlays = !botPlays;
+    WindowHost host(std::move(w));
+    if (!host.open()) return {"no window: " + host.error(), 0};
+    runner::RunOptions o;
+    o.storePath = store;
+    o.quiet = true;
+    o.missions = 1;
+    o.host = &host;
+    o.botPlays = botPlays;
+    o.botToMission = !botPlays;
+    std::FILE* sink = std::tmpfile();
+    o.out = sink;
+    runner::RunSummary s = runner::runPlay(o);
+    if (sink) std::fclose(sink);
+    WindowRun r;
+    r.error = !host.error().empty() ? host.error() : s.error;
+    r.frames = host.frames();
+    return r;
+}
+
+}  // namespace salvo::window::testing
