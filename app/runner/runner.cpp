@@ -369,10 +369,11 @@ bool Run::checkBeforeBoot() {
         }
     }
     // Last, as it creates the store: a game that could never save must not be played as if it could.
-    if (!store.empty()) {
-        auto backend = std::make_unique<SqlitePrefBackend>(store);
+    if (o_.makeStore || !store.empty()) {
+        std::unique_ptr<PrefBackend> backend =
+            o_.makeStore ? o_.makeStore() : std::make_unique<SqlitePrefBackend>(store);
         if (heldElsewhere(backend->openStatus())) {
-            fail(kExitNotSaved, "the store '" + store + "' cannot be used: " + backend->problem());
+            fail(kExitNotSaved, "the store '" + backend->describe() + "' cannot be used: " + backend->problem());
             if (events_) {
                 std::fclose(events_);
                 events_ = nullptr;

@@ -4,10 +4,13 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/prefs.hpp"
 #include "engine/system/system_info.hpp"
 #include "runner/exit_status.hpp"
 #include "runner/skill.hpp"
@@ -17,6 +20,9 @@ namespace salvo::runner {
 
 struct RunOptions {
     std::string storePath;  // empty: an in-memory store
+    // When set, the run's store comes from here instead of `storePath` (tests wrap the file store
+    // to check every save).
+    std::function<std::unique_ptr<PrefBackend>()> makeStore;
     uint64_t seed = 1;
     int missions = 3;          // missions to play; 0 boots and stops
     bool campaign = false;     // play until every mission is completed

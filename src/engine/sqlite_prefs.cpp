@@ -238,6 +238,11 @@ void SqlitePrefBackend::openForWriting(bool afterMoveAside) {
                                                      "play on another store file");
         case Found::Damaged:
             closeDb();
+            // A failing read can look like damage once; a damaged file looks damaged every time.
+            if (!afterMoveAside && !damagedOnSecondLook())
+                return fail(PrefOpenStatus::Unwritable,
+                            "it could not be read reliably (it looked damaged once, then not); it is left "
+                            "untouched and nothing is saved this run");
             if (afterMoveAside || !takeLock()) {
                 if (status_ == PrefOpenStatus::Ok)
                     fail(PrefOpenStatus::Damaged,
@@ -319,6 +324,18 @@ void SqlitePrefBackend::openForReading() {
     }
 }
 
+bool SqlitePrefBackend::damagedOnSecondLook() {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        closeDb();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, options_.busyWaitMs);
+    std::string why;
+    bool damaged = inspect(why) == Found::Damaged;
+    closeDb();
+    return damaged;
+}
+
 bool SqlitePrefBackend::moveAside() {
     std::error_code ec;
     std::string target = path_ + ".damaged-" + stamp();
@@ -340,8 +357,25 @@ bool SqlitePrefBackend::moveAside() {
 std::map<std::string, PrefValue> SqlitePrefBackend::load() {
     std::map<std::string, PrefValue> out;
     if (!db_) return out;
+    // A read that fails is tried once more; a store read only in part is never saved over, since
+    // the keys not read would be written again from first-run values.
+    std::string error;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        out.clear();
+        if (readAll(out, error)) return out;
+    }
+    writable_ = false;
+    fail(PrefOpenStatus::Unwritable, "it could not be read to the end (" + error +
+                                         "); it is left untouched and nothing is saved this run");
+    return out;
+}
+
+bool SqlitePrefBackend::readAll(std::map<std::string, PrefValue>& out, std::string& error) {
     Statement q(db_, "SELECT key, kind, value FROM prefs");
-    if (!q) return out;
+    if (!q) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
     int keyless = 0;
     while (q.row()) {
         if (sqlite3_column_type(q.s, 0) == SQLITE_NULL) {
@@ -369,10 +403,14 @@ std::map<std::string, PrefValue> SqlitePrefBackend::load() {
                  "' holds a value of an unknown kind or range; "
                  "it reads as absent until it is written again");
     }
+    if (q.rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
     if (keyless > 0)
         logError("preference store '" + path_ + "': " + std::to_string(keyless) +
                  " stored rows have no key; they are skipped and left in the file");
-    return out;
+    return true;
 }
 
 bool SqlitePrefBackend::save(const std::map<std::string, PrefValue>& changed) {
