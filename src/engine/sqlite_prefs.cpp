@@ -128,6 +128,11 @@ SqlitePrefBackend::Found SqlitePrefBackend::inspect(std::string& why) {
         why = sqlite3_errmsg(db_);
         return Found::Failed;
     };
+    // A database file is whole pages of at least 512 bytes; less than that, SQLite would take for an
+    // empty database and write over it.
+    std::error_code ec;
+    auto size = fs::file_size(path_, ec);
+    if (!ec && size > 0 && size < 512) return Found::Damaged;
     Statement id(db_, "PRAGMA application_id");
     if (!id) return byCode(id.rc);
     if (!id.row()) return byCode(id.rc);
@@ -252,6 +257,10 @@ void SqlitePrefBackend::openForWriting(bool afterMoveAside) {
             if (moveAside()) return openForWriting(true);
             return;
         case Found::Empty:
+            // An empty file (a first start cut short leaves one): nothing in it to keep.
+            if (fs::exists(st) && !afterMoveAside)
+                logInfo("preference store '" + path_ + "': it is empty; a new store is made in it");
+            break;
         case Found::Ours:
         case Found::OursWithoutId:
             break;

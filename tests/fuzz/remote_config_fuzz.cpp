@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cfg.remoteLatency = 0;
     LocalRemoteConfig remote(thread, cfg);
     bool fetched = false, activated = false;
-    remote.setDefaults({{"DefaultNumber", 2.5}, {"DefaultFlag", true}, {"DefaultText", std::string("x")}}, {});
+    remote.setDefaults({{"DefaultNumber", 2.5}, {"DefaultFlag", true}, {"DefaultText", std::string("x")}},
+                       {});
     remote.fetch(0, [&](FetchResult) { fetched = true; });
     thread.advance(1);
     thread.waitIdle();

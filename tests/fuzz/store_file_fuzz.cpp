@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reader.load();
     }
     {
-        auto backend = std::make_unique<SqlitePrefBackend>(path.string(), SqliteStoreOptions{.busyWaitMs = 0});
+        auto backend =
+            std::make_unique<SqlitePrefBackend>(path.string(), SqliteStoreOptions{.busyWaitMs = 0});
         SqlitePrefBackend& b = *backend;
         bool opened = b.openStatus() == PrefOpenStatus::Ok;
         if (!opened && b.problem().empty()) std::abort();  // a refusal always says why

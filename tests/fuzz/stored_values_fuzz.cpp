@@ -18,10 +18,18 @@ using namespace salvo;
 
 namespace {
 
-const char* kKeys[] = {pref_keys::FirstTime,    pref_keys::TotalLevels, pref_keys::PassedLevels,
-                       pref_keys::CurrentLevel, pref_keys::TotalCoins,  pref_keys::TotalGuns,
-                       pref_keys::SelectedGun,  pref_keys::Sensitivity, pref_keys::GameMusicPref,
-                       pref_keys::Sound,        "Gun0",                 "Gun20"};
+const char* kKeys[] = {pref_keys::FirstTime,
+                       pref_keys::TotalLevels,
+                       pref_keys::PassedLevels,
+                       pref_keys::CurrentLevel,
+                       pref_keys::TotalCoins,
+                       pref_keys::TotalGuns,
+                       pref_keys::SelectedGun,
+                       pref_keys::Sensitivity,
+                       pref_keys::GameMusicPref,
+                       pref_keys::Sound,
+                       "Gun0",
+                       "Gun20"};
 
 void bindValue(sqlite3_stmt* s, fuzz::Bytes& in) {
     switch (in.byte() % 5) {

@@ -19,7 +19,7 @@ sqlite3_file* realOf(sqlite3_file* f) {
     return reinterpret_cast<FaultFile*>(f)->real;
 }
 
-// The error an operation returns when it fails; a lock that fails is "busy", as another holder makes it.
+// The error an operation returns when it fails.
 int injected(FaultOp op, FaultVfs::Action a) {
     if (a == FaultVfs::Action::Kill) {
         std::raise(SIGKILL);
@@ -33,7 +33,7 @@ int injected(FaultOp op, FaultVfs::Action a) {
         case FaultOp::Sync:
             return SQLITE_IOERR_FSYNC;
         default:
-            return SQLITE_BUSY;
+            return SQLITE_IOERR_LOCK;
     }
 }
 
@@ -44,7 +44,8 @@ int xClose(sqlite3_file* f) {
     return rc;
 }
 int xRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) {
-    if (auto a = g_active->next(FaultOp::Read); a != FaultVfs::Action::None) return injected(FaultOp::Read, a);
+    if (auto a = g_active->next(FaultOp::Read); a != FaultVfs::Action::None)
+        return injected(FaultOp::Read, a);
     sqlite3_file* r = realOf(f);
     return r->pMethods->xRead(r, buf, n, off);
 }
@@ -59,7 +60,8 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     return r->pMethods->xTruncate(r, size);
 }
 int xSync(sqlite3_file* f, int flags) {
-    if (auto a = g_active->next(FaultOp::Sync); a != FaultVfs::Action::None) return injected(FaultOp::Sync, a);
+    if (auto a = g_active->next(FaultOp::Sync); a != FaultVfs::Action::None)
+        return injected(FaultOp::Sync, a);
     sqlite3_file* r = realOf(f);
     return r->pMethods->xSync(r, flags);
 }
@@ -68,7 +70,8 @@ int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
     return r->pMethods->xFileSize(r, size);
 }
 int xLock(sqlite3_file* f, int level) {
-    if (auto a = g_active->next(FaultOp::Lock); a != FaultVfs::Action::None) return injected(FaultOp::Lock, a);
+    if (auto a = g_active->next(FaultOp::Lock); a != FaultVfs::Action::None)
+        return injected(FaultOp::Lock, a);
     sqlite3_file* r = realOf(f);
     return r->pMethods->xLock(r, level);
 }
@@ -94,10 +97,25 @@ int xDeviceCharacteristics(sqlite3_file* f) {
 }
 
 // Version 1 methods only: no shared memory (the store does not use WAL) and no memory mapping.
-const sqlite3_io_methods kMethods = {
-    1,           xClose,       xRead,         xWrite,         xTruncate,          xSync,
-    xFileSize,   xLock,        xUnlock,       xCheckReservedLock, xFileControl, xSectorSize,
-    xDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods kMethods = {1,
+                                     xClose,
+                                     xRead,
+                                     xWrite,
+                                     xTruncate,
+                                     xSync,
+                                     xFileSize,
+                                     xLock,
+                                     xUnlock,
+                                     xCheckReservedLock,
+                                     xFileControl,
+                                     xSectorSize,
+                                     xDeviceCharacteristics,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr};
 
 int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
     sqlite3_vfs* base = static_cast<FaultVfs*>(vfs->pAppData)->base();

@@ -17,7 +17,7 @@ class FaultVfs {
   public:
     enum class Action {
         None,
-        Fail,      // the operation returns an I/O error (a lock returns "busy")
+        Fail,      // the operation returns an I/O error
         DiskFull,  // a write returns "disk full"
         Kill,      // the process is stopped with SIGKILL before the operation
     };

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 using runner::RunOptions;
 using runner::runPlay;
 
-
 class StorageFaults : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -65,14 +64,18 @@ struct LoopCase {
 // One mission with a fault injected again after every recovery.
 TEST_F(StorageFaults, FaultsOverAWholeMissionLeaveTheOldStateOrTheNew) {
     const LoopCase cases[] = {
-        {FaultOp::Read, FaultVfs::Action::Fail, 2, 1},      {FaultOp::Write, FaultVfs::Action::Fail, 12, 1},
-        {FaultOp::Write, FaultVfs::Action::DiskFull, 12, 3}, {FaultOp::Sync, FaultVfs::Action::Fail, 3, 1},
-        {FaultOp::Lock, FaultVfs::Action::Fail, 4, 1},      {FaultOp::Write, FaultVfs::Action::Fail, 40, 200},
+        {FaultOp::Read, FaultVfs::Action::Fail, 2, 1},
+        {FaultOp::Write, FaultVfs::Action::Fail, 12, 1},
+        {FaultOp::Write, FaultVfs::Action::DiskFull, 12, 3},
+        {FaultOp::Sync, FaultVfs::Action::Fail, 3, 1},
+        {FaultOp::Lock, FaultVfs::Action::Fail, 4, 1},
+        {FaultOp::Write, FaultVfs::Action::Fail, 40, 200},
     };
     std::mt19937 rng(11);
     for (const LoopCase& c : cases) {
-        SCOPED_TRACE(std::string(faultOpName(c.op)) + (c.action == FaultVfs::Action::DiskFull ? " disk full" : "") +
-                     ", spells of " + std::to_string(c.spell));
+        SCOPED_TRACE(std::string(faultOpName(c.op)) +
+                     (c.action == FaultVfs::Action::DiskFull ? " disk full" : "") + ", spells of " +
+                     std::to_string(c.spell));
         FaultVfs vfs;
         auto armNext = [&] {
             vfs.arm(c.op, 1 + static_cast<long>(rng() % static_cast<unsigned>(c.stride)), c.action, c.spell);
@@ -113,11 +116,12 @@ TEST_F(StorageFaults, FaultsOverAWholeMissionLeaveTheOldStateOrTheNew) {
             EXPECT_EQ(std::get<int>(file.values.at("PassedLevels").value), s.passedLevels);
             EXPECT_EQ(std::get<int>(file.values.at("TotalCoins").value), s.totalCoins);
         }
-        std::printf("[ faults   ] %-5s%s: %ld faults injected, %d spells, %d recoveries; saves: %d stored, "
-                    "%d failed leaving the old state, %d failed after the new state was stored, %d mixed\n",
-                    faultOpName(c.op), c.action == FaultVfs::Action::DiskFull ? " (disk full)" : "",
-                    vfs.faultsInjected(), failures, recoveries, tally->saved, tally->failedOld, tally->failedNew,
-                    tally->mixed);
+        std::printf(
+            "[ faults   ] %-5s%s: %ld faults injected, %d spells, %d recoveries; saves: %d stored, "
+            "%d failed leaving the old state, %d failed after the new state was stored, %d mixed\n",
+            faultOpName(c.op), c.action == FaultVfs::Action::DiskFull ? " (disk full)" : "",
+            vfs.faultsInjected(), failures, recoveries, tally->saved, tally->failedOld, tally->failedNew,
+            tally->mixed);
     }
 }
 

@@ -16,12 +16,15 @@ StoreFile readStoreFile(const std::string& path, const char* vfs) {
     sqlite3_busy_timeout(db, 2000);
     out.opened = true;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
         out.integrity = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
     sqlite3_finalize(s);
     if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &s, nullptr) == SQLITE_OK) {
         while (sqlite3_step(s) == SQLITE_ROW) {
-            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            if (!k) continue;  // the store skips rows without a key too
+            std::string key = k;
             switch (sqlite3_column_int(s, 1)) {
                 case 0:
                     out.values[key] = PrefValue{sqlite3_column_int(s, 2)};
@@ -68,7 +71,8 @@ bool CheckingBackend::save(const std::map<std::string, PrefValue>& changed) {
     StoreFile file = readStoreFile(path_, vfs_);
     if (ok) {
         ++tally->saved;
-        EXPECT_TRUE(sameValues(file.values, after)) << "saved, but the file holds " << describeValues(file.values);
+        EXPECT_TRUE(sameValues(file.values, after))
+            << "saved, but the file holds " << describeValues(file.values);
     } else if (sameValues(file.values, durable_)) {
         ++tally->failedOld;
     } else if (sameValues(file.values, after)) {
