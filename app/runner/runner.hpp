@@ -31,6 +31,10 @@ struct RunOptions {
     std::string eventsPath;  // JSON lines; empty: none
     float frameTime = 1.0f / 60.0f;
     bool realtime = false;
+    // Soak: seeded random input mixed into the bot's play: frame times from 1/240 to 1/10 s, the
+    // pause button and resume pressed at random moments of play, focus lost and the application
+    // paused for a few frames.
+    std::optional<uint64_t> chaosSeed;
     bool quiet = false;
     bool progressBar = false;  // a live bar on `err` (a terminal)
     // A mission that has not ended after this much game time stops the run as an error.
