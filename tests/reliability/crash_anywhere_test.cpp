@@ -125,11 +125,14 @@ class CrashAnywhere : public ::testing::Test {
         Life boot = runSalvo({"play", "--store", start_, "--missions", "0", "--quiet"}, -1);
         ASSERT_EQ(boot.exitCode, 0) << boot.out;
     }
-    // Plays on until mission kGoal is reached: as many missions as are left to reach it.
+    // Plays on until mission kGoal is the one to play: as many missions as are left to it.
     std::vector<std::string> play(const std::string& store) const {
-        int left = std::max(1, kGoal - intOf(readStoreFile(store), "PassedLevels"));
+        int left = std::max(1, kGoal - intOf(readStoreFile(store), "CurrentLevel"));
         return {"play",         "--store", store,     "--seed", "5", "--missions", std::to_string(left),
                 "--frame-time", "0.05",    "--skill", "high"};
+    }
+    static bool reached(const StoreFile& f) {
+        return intOf(f, "CurrentLevel") >= kGoal && intOf(f, "PassedLevels") >= kGoal;
     }
     void copyStart(const std::string& to) const {
         fs::copy_file(start_, to, fs::copy_options::overwrite_existing);
@@ -146,7 +149,7 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
     const int wanted = killsWanted(30);
     std::string refStore = (dir_ / "reference.sqlite").string();
     copyStart(refStore);
-    for (int tries = 0; intOf(readStoreFile(refStore), "PassedLevels") < kGoal; ++tries) {
+    for (int tries = 0; !reached(readStoreFile(refStore)); ++tries) {
         ASSERT_LT(tries, 10);
         Life ref = runSalvo(play(refStore), -1);
         ASSERT_EQ(ref.exitCode, 0) << ref.out;
@@ -188,10 +191,11 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             prev = now;
             if (!life.killed) {
                 ASSERT_EQ(life.exitCode, 0) << life.out;
-                if (intOf(now, "PassedLevels") >= kGoal) break;
+                if (reached(now)) break;
                 continue;  // the bot failed a mission: play on
             }
             ++kills;
+            if (reached(now)) break;  // killed after the round's last press
         }
         // The round ends as the uninterrupted run does; only the coins of replayed missions differ.
         StoreFile final = readStoreFile(store);

@@ -102,7 +102,7 @@ void reportUnsoundProgress(const PrefStore& store) {
 }
 
 void addCoins(PrefStore& store, int amount) {
-    long long sum = static_cast<long long>(totalCoins(store)) + amount;
+    long long sum = static_cast<long long>(store.getInt(pref_keys::TotalCoins)) + amount;
     store.setInt(pref_keys::TotalCoins, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 

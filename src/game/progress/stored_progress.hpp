@@ -9,7 +9,7 @@ namespace salvo::progress {
 int passedLevels(const PrefStore& store);
 // "CurrentLevel" within 1..kMissionCount and never beyond "PassedLevels".
 int currentLevel(const PrefStore& store);
-// "TotalCoins", never below 0.
+// "TotalCoins" as shown and spent, never below 0 (the stored balance itself is what addCoins adds to).
 int totalCoins(const PrefStore& store);
 // "Sensitivity" (0 when absent) within the settings sliders' range 0..1; not a number (or
 // infinite) reads as the first-run value.
