@@ -125,15 +125,13 @@ class CrashAnywhere : public ::testing::Test {
         Life boot = runSalvo({"play", "--store", start_, "--missions", "0", "--quiet"}, -1);
         ASSERT_EQ(boot.exitCode, 0) << boot.out;
     }
-    // Plays on until mission kGoal is the one to play: as many missions as are left to it.
+    // Plays on until mission kGoal is reached: as many missions as are left to reach it.
     std::vector<std::string> play(const std::string& store) const {
-        int left = std::max(1, kGoal - intOf(readStoreFile(store), "CurrentLevel"));
+        int left = std::max(1, kGoal - intOf(readStoreFile(store), "PassedLevels"));
         return {"play",         "--store", store,     "--seed", "5", "--missions", std::to_string(left),
                 "--frame-time", "0.05",    "--skill", "high"};
     }
-    static bool reached(const StoreFile& f) {
-        return intOf(f, "CurrentLevel") >= kGoal && intOf(f, "PassedLevels") >= kGoal;
-    }
+    static bool reached(const StoreFile& f) { return intOf(f, "PassedLevels") >= kGoal; }
     void copyStart(const std::string& to) const {
         fs::copy_file(start_, to, fs::copy_options::overwrite_existing);
         std::error_code ec;
@@ -197,11 +195,16 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             ++kills;
             if (reached(now)) break;  // killed after the round's last press
         }
-        // The round ends as the uninterrupted run does; only the coins of replayed missions differ.
+        // The round ends as the uninterrupted run does; the coins of replayed missions differ.
         StoreFile final = readStoreFile(store);
         for (const auto& [k, v] : reference.values) {
             ASSERT_TRUE(final.values.count(k)) << k;
-            if (k != "TotalCoins") {
+            // A kill on the last result screen leaves its mission the one to play (the menu then
+            // offers the newest one).
+            if (k == "CurrentLevel") {
+                EXPECT_GE(intOf(final, "CurrentLevel"), kGoal - 1);
+                EXPECT_LE(intOf(final, "CurrentLevel"), kGoal);
+            } else if (k != "TotalCoins") {
                 EXPECT_EQ(final.values.at(k).value, v.value) << k;
             }
         }
