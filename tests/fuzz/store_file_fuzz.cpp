@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     fs::path path = fuzz::writeFile("store/prefs.sqlite", bytes);
     {
-        SqlitePrefBackend reader(path.string(), SqliteStoreOptions{.readOnly = true, .busyWaitMs = 0});
+        SqlitePrefBackend reader(path.string(), SqliteStoreConfig{.readOnly = true, .busyWaitMs = 0});
         reader.load();
     }
     {
         auto backend =
-            std::make_unique<SqlitePrefBackend>(path.string(), SqliteStoreOptions{.busyWaitMs = 0});
+            std::make_unique<SqlitePrefBackend>(path.string(), SqliteStoreConfig{.busyWaitMs = 0});
         SqlitePrefBackend& b = *backend;
         bool opened = b.openStatus() == PrefOpenStatus::Ok;
         if (!opened && b.problem().empty()) std::abort();  // a refusal always says why
