@@ -408,7 +408,8 @@ bool Run::checkBeforeBoot() {
         std::unique_ptr<PrefBackend> backend =
             o_.makeStore ? o_.makeStore() : std::make_unique<SqlitePrefBackend>(store);
         if (heldElsewhere(backend->openStatus())) {
-            fail(kExitNotSaved, "the store '" + backend->describe() + "' cannot be used: " + backend->problem());
+            fail(kExitNotSaved,
+                 "the store '" + backend->describe() + "' cannot be used: " + backend->problem());
             if (events_) {
                 std::fclose(events_);
                 events_ = nullptr;

@@ -5,20 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
 #include "fuzz_input.hpp"
 #include "services/local_remote_config.hpp"
 
 using namespace salvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (setLogToStderr(false), true);
-    (void)quiet;
     auto file = fuzz::writeFile("remote.json", std::string_view(reinterpret_cast<const char*>(data), size));
     ServiceThread thread;
     StandInConfig cfg;
     cfg.remoteConfigFile = file.string();
     cfg.remoteLatency = 0;
+    cfg.log = [](const std::string&) {};  // the reasons are checked below, not printed
     LocalRemoteConfig remote(thread, cfg);
     bool fetched = false, activated = false;
     remote.setDefaults({{"DefaultNumber", 2.5}, {"DefaultFlag", true}, {"DefaultText", std::string("x")}},

@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reader.load();
     }
     {
-        auto backend =
-            std::make_unique<SqlitePrefBackend>(path.string(), SqliteStoreConfig{.busyWaitMs = 0});
+        auto backend = std::make_unique<SqlitePrefBackend>(path.string(), SqliteStoreConfig{.busyWaitMs = 0});
         SqlitePrefBackend& b = *backend;
         bool opened = b.openStatus() == PrefOpenStatus::Ok;
         if (!opened && b.problem().empty()) std::abort();  // a refusal always says why

@@ -106,10 +106,11 @@ Printed printedResults(const std::string& out, int passedBefore) {
     std::istringstream in(out);
     std::string line;
     while (std::getline(in, line)) {
-        int mission, kills, headshots, coins;
+        int mission, coins;
         char scene[32], result[32];
-        if (std::sscanf(line.c_str(), "mission %d %31s %31s kills %d headshots %d coins %d", &mission, scene,
-                        result, &kills, &headshots, &coins) != 6)
+        size_t at = line.find(" coins ");
+        if (std::sscanf(line.c_str(), "mission %d %31s %31s", &mission, scene, result) != 3 ||
+            at == std::string::npos || std::sscanf(line.c_str() + at, " coins %d", &coins) != 1)
             continue;
         std::string r = result;
         if ((r == "passed" || r == "skipped") && mission == passedBefore + p.unlocks) ++p.unlocks;

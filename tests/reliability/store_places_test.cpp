@@ -1,5 +1,7 @@
-// Places a store cannot be saved in, each with what the player is told, the run's exit status, and
-// whether the player's file is intact (its checksum before and after).
+// Places a store cannot be saved in, each with what the player is told, the run's exit status (the
+// game plays from memory and ends with the status of a run that saved nothing; a store held by
+// another game is not played on), and whether the player's file is intact (its checksum before
+// and after).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,6 +18,7 @@
 
 #include "engine/log.hpp"
 #include "fault_vfs.hpp"
+#include "runner/exit_status.hpp"
 #include "runner/runner.hpp"
 #include "testing/temp_dir.hpp"
 
@@ -114,7 +117,7 @@ TEST(StorePlaces, EachIsToldWithItsExitStatusAndThePlayersFileIsIntact) {
              diskFull = new FaultVfs;  // lives until the child exits
              diskFull->arm(FaultOp::Write, 1, FaultVfs::Action::DiskFull, -1);
          },
-         0, "database or disk is full"},
+         runner::kExitNotSaved, "database or disk is full"},
         {"read-only file",
          [&](const fs::path& d, const fs::path& s) {
              fs::copy_file(good, s);
@@ -123,13 +126,13 @@ TEST(StorePlaces, EachIsToldWithItsExitStatusAndThePlayersFileIsIntact) {
          },
          true,
          {},
-         0,
+         runner::kExitNotSaved,
          "the file is read-only"},
         {"read-only folder, no store yet",
          [&](const fs::path& d, const fs::path&) { ::chmod(d.c_str(), 0555); },
          true,
          {},
-         0,
+         runner::kExitNotSaved,
          "nothing is saved this run"},
         {"read-only folder around a writable store",
          [&](const fs::path& d, const fs::path& s) {
@@ -139,7 +142,7 @@ TEST(StorePlaces, EachIsToldWithItsExitStatusAndThePlayersFileIsIntact) {
          },
          true,
          {},
-         0,
+         runner::kExitNotSaved,
          "nothing is saved this run"},
         {"another game holds the store for the whole run",
          [&](const fs::path&, const fs::path& s) {
@@ -164,13 +167,13 @@ TEST(StorePlaces, EachIsToldWithItsExitStatusAndThePlayersFileIsIntact) {
          },
          false,
          {},
-         1,
+         runner::kExitNotSaved,
          "another game is playing on this store"},
         {"the store is a folder",
          [&](const fs::path&, const fs::path& s) { fs::create_directory(s); },
          false,
          {},
-         0,
+         runner::kExitNotSaved,
          "it is a folder"},
     };
     for (const PlaceCase& c : cases) {
