@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +149,7 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
     const int wanted = killsWanted(30);
     std::string refStore = (dir_ / "reference.sqlite").string();
     copyStart(refStore);
+    auto refStart = Clock::now();
     for (int tries = 0; !reached(readStoreFile(refStore)); ++tries) {
         ASSERT_LT(tries, 10);
         Life ref = runSalvo(play(refStore), -1);
@@ -156,7 +158,10 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
     StoreFile reference = readStoreFile(refStore);
 
     std::mt19937 rng(20261223);
-    std::uniform_int_distribution<int> moment(40, 2500);  // ms into a life: loads, play, results
+    // Kill moments spread over a whole uninterrupted round: boot, menu, loads, play, result screens.
+    int roundMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - refStart).count());
+    std::uniform_int_distribution<int> moment(40, std::max(200, roundMs));
     std::string store = (dir_ / "prefs.sqlite").string();
     int kills = 0, rounds = 0, lives = 0, unprintedUnlocks = 0;
     while (kills < wanted) {
@@ -182,11 +187,20 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             Printed printed = printedResults(life.out, intOf(prev, "PassedLevels"));
             int unprinted = dp - printed.unlocks;
             ASSERT_TRUE(unprinted == 0 || unprinted == 1) << life.out;
-            ASSERT_GE(dc - printed.coins, 0) << "coins went missing";
-            if (unprinted == 1) {
-                EXPECT_GT(dc - printed.coins, 0) << "an unlock stored without its coins";
-                ++unprintedUnlocks;
+            // Coins go down only for a gun bought in the menu's store.
+            bool bought = false;
+            for (const auto& [k, v] : now.values)
+                if (k.rfind("Gun", 0) == 0 && k.size() > 3 &&
+                    std::isdigit(static_cast<unsigned char>(k[3])) && intOf(now, k.c_str()) == 1 &&
+                    intOf(prev, k.c_str()) == 0)
+                    bought = true;
+            if (!bought) {
+                ASSERT_GE(dc - printed.coins, 0) << "coins went missing";
+                if (unprinted == 1) {
+                    EXPECT_GT(dc - printed.coins, 0) << "an unlock stored without its coins";
+                }
             }
+            if (unprinted == 1) ++unprintedUnlocks;
             prev = now;
             if (!life.killed) {
                 ASSERT_EQ(life.exitCode, 0) << life.out;
@@ -205,7 +219,9 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             if (k == "CurrentLevel") {
                 EXPECT_GE(intOf(final, "CurrentLevel"), kGoal - 1);
                 EXPECT_LE(intOf(final, "CurrentLevel"), kGoal);
-            } else if (k != "TotalCoins") {
+            } else if (k != "TotalCoins" && k != "SelectedGun" && k != "LastSelectedGun" &&
+                       k.rfind("Gun", 0) != 0) {
+                // (the coins, and so the guns the bot buys with them, differ with the replays)
                 EXPECT_EQ(final.values.at(k).value, v.value) << k;
             }
         }
