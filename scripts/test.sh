@@ -12,3 +12,5 @@ for preset in default release asan tsan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The fuzz targets, a short while each (scripts/fuzz.sh SECONDS runs them longer).
+bash scripts/fuzz.sh 10

@@ -192,7 +192,7 @@ void PlayBot::sceneLoaded() {
     resultPressed_ = false;
     firePressed_ = false;
     // A player knows the sensitivity they chose in the settings.
-    sensitivity_ = engine_.prefs().getFloat(pref_keys::Sensitivity);
+    sensitivity_ = progress::sensitivity(engine_.prefs());
     item_ = {};
     itemsGivenUp_.clear();
     nextGrenade_ = 0;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <thread>
 
 #include "content/content.hpp"
@@ -123,6 +124,7 @@ class Run {
     void progress(bool force);
     void clearProgress();
     bool targetReached() const;
+    void chaosStep();
 
     const RunOptions& o_;
     RunSummary sum_;
@@ -148,7 +150,40 @@ class Run {
     bool skipPressed_ = false;
     double offMissionSince_ = -1;
     int failStreak_ = 0;
+
+    // Soak input.
+    std::mt19937_64 chaos_;
+    int pausedFrames_ = 0;  // frames left on the pause screen pressed by chaos
+    int unfocusedFrames_ = 0;
+    int suspendedFrames_ = 0;
 };
+
+void Run::chaosStep() {
+    Engine& e = *engine_;
+    std::uniform_real_distribution<float> frameTime(1.0f / 240.0f, 1.0f / 10.0f);
+    std::uniform_int_distribution<int> frames(1, 90);
+    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(chaos_) < p; };
+    GameManager* gm = GameManager::instance.get();
+    if (pausedFrames_ > 0 && --pausedFrames_ == 0 && gm) gm->OnPressPauseNext();
+    // The pause button is there only in play: not in the intro, the kill shot or a result screen.
+    bool inPlay = gm && shown(gm->gamePlayPanel) && !gm->inCutScene && !gm->completed && !gm->failed &&
+                  e.time().timeScale == 1.0f;
+    if (pausedFrames_ == 0 && inPlay && chance(0.002)) {
+        gm->OnPressPauseButton();
+        pausedFrames_ = frames(chaos_);
+    }
+    if (unfocusedFrames_ > 0 && --unfocusedFrames_ == 0) e.sendApplicationFocus(true);
+    if (unfocusedFrames_ == 0 && chance(0.002)) {
+        e.sendApplicationFocus(false);
+        unfocusedFrames_ = frames(chaos_);
+    }
+    if (suspendedFrames_ > 0 && --suspendedFrames_ == 0) e.sendApplicationPause(false);
+    if (suspendedFrames_ == 0 && chance(0.001)) {
+        e.sendApplicationPause(true);
+        suspendedFrames_ = frames(chaos_);
+    }
+    e.step(frameTime(chaos_));
+}
 
 void Run::line(const Json& j) {
     if (!events_) return;
@@ -381,10 +416,12 @@ bool Run::checkBeforeBoot() {
         }
     }
     // Last, as it creates the store: a game that could never save must not be played as if it could.
-    if (!store.empty()) {
-        auto backend = std::make_unique<SqlitePrefBackend>(store);
+    if (o_.makeStore || !store.empty()) {
+        std::unique_ptr<PrefBackend> backend =
+            o_.makeStore ? o_.makeStore() : std::make_unique<SqlitePrefBackend>(store);
         if (heldElsewhere(backend->openStatus())) {
-            fail(kExitNotSaved, "the store '" + store + "' cannot be used: " + backend->problem());
+            fail(kExitNotSaved,
+                 "the store '" + backend->describe() + "' cannot be used: " + backend->problem());
             if (events_) {
                 std::fclose(events_);
                 events_ = nullptr;
@@ -403,6 +440,7 @@ bool Run::checkBeforeBoot() {
 
 RunSummary Run::go() {
     wallStart_ = Clock::now();
+    if (o_.chaosSeed) chaos_.seed(*o_.chaosSeed);
     if (!checkBeforeBoot()) return sum_;
     if (!o_.quiet)
         std::fprintf(
@@ -493,7 +531,10 @@ bool Run::playFrame() {
                              (e.time().frameCount() - startFrame_) * static_cast<double>(o_.frameTime)));
         std::this_thread::sleep_until(due);
     }
-    e.step();
+    if (o_.chaosSeed)
+        chaosStep();
+    else
+        e.step();
     if (!sum_.error.empty()) return false;
     watchMission();
     if (o_.host && !o_.host->afterFrame(e)) {

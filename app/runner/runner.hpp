@@ -4,10 +4,13 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/prefs.hpp"
 #include "engine/system/system_info.hpp"
 #include "runner/exit_status.hpp"
 #include "runner/skill.hpp"
@@ -31,6 +34,9 @@ class RunHost {
 
 struct RunOptions {
     std::string storePath;  // empty: an in-memory store
+    // When set, the run's store comes from here instead of `storePath` (tests wrap the file store
+    // to check every save).
+    std::function<std::unique_ptr<PrefBackend>()> makeStore;
     uint64_t seed = 1;
     int missions = 3;          // missions to play; 0 boots and stops
     bool campaign = false;     // play until every mission is completed
@@ -39,6 +45,10 @@ struct RunOptions {
     std::string eventsPath;  // JSON lines; empty: none
     float frameTime = 1.0f / 60.0f;
     bool realtime = false;
+    // Soak: seeded random input mixed into the bot's play: frame times from 1/240 to 1/10 s, the
+    // pause button and resume pressed at random moments of play, focus lost and the application
+    // paused for a few frames.
+    std::optional<uint64_t> chaosSeed;
     bool quiet = false;
     bool progressBar = false;  // a live bar on `err` (a terminal)
     // A mission that has not ended after this much game time stops the run as an error.

@@ -128,6 +128,11 @@ SqlitePrefBackend::Found SqlitePrefBackend::inspect(std::string& why) {
         why = sqlite3_errmsg(db_);
         return Found::Failed;
     };
+    // A database file is whole pages of at least 512 bytes; less than that, SQLite would take for an
+    // empty database and write over it.
+    std::error_code ec;
+    auto size = fs::file_size(path_, ec);
+    if (!ec && size > 0 && size < 512) return Found::Damaged;
     Statement id(db_, "PRAGMA application_id");
     if (!id) return byCode(id.rc);
     if (!id.row()) return byCode(id.rc);
@@ -238,6 +243,11 @@ void SqlitePrefBackend::openForWriting(bool afterMoveAside) {
                                                      "play on another store file");
         case Found::Damaged:
             closeDb();
+            // A failing read can look like damage once; a damaged file looks damaged every time.
+            if (!afterMoveAside && !damagedOnSecondLook())
+                return fail(PrefOpenStatus::Unwritable,
+                            "it could not be read reliably (it looked damaged once, then not); it is left "
+                            "untouched and nothing is saved this run");
             if (afterMoveAside || !takeLock()) {
                 if (status_ == PrefOpenStatus::Ok)
                     fail(PrefOpenStatus::Damaged,
@@ -247,6 +257,10 @@ void SqlitePrefBackend::openForWriting(bool afterMoveAside) {
             if (moveAside()) return openForWriting(true);
             return;
         case Found::Empty:
+            // An empty file (a first start cut short leaves one): nothing in it to keep.
+            if (fs::exists(st) && !afterMoveAside)
+                logInfo("preference store '" + path_ + "': it is empty; a new store is made in it");
+            break;
         case Found::Ours:
         case Found::OursWithoutId:
             break;
@@ -319,6 +333,18 @@ void SqlitePrefBackend::openForReading() {
     }
 }
 
+bool SqlitePrefBackend::damagedOnSecondLook() {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        closeDb();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, options_.busyWaitMs);
+    std::string why;
+    bool damaged = inspect(why) == Found::Damaged;
+    closeDb();
+    return damaged;
+}
+
 bool SqlitePrefBackend::moveAside() {
     std::error_code ec;
     std::string target = path_ + ".damaged-" + stamp();
@@ -340,8 +366,25 @@ bool SqlitePrefBackend::moveAside() {
 std::map<std::string, PrefValue> SqlitePrefBackend::load() {
     std::map<std::string, PrefValue> out;
     if (!db_) return out;
+    // A read that fails is tried once more; a store read only in part is never saved over, since
+    // the keys not read would be written again from first-run values.
+    std::string error;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        out.clear();
+        if (readAll(out, error)) return out;
+    }
+    writable_ = false;
+    fail(PrefOpenStatus::Unwritable, "it could not be read to the end (" + error +
+                                         "); it is left untouched and nothing is saved this run");
+    return out;
+}
+
+bool SqlitePrefBackend::readAll(std::map<std::string, PrefValue>& out, std::string& error) {
     Statement q(db_, "SELECT key, kind, value FROM prefs");
-    if (!q) return out;
+    if (!q) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
     int keyless = 0;
     while (q.row()) {
         if (sqlite3_column_type(q.s, 0) == SQLITE_NULL) {
@@ -369,10 +412,14 @@ std::map<std::string, PrefValue> SqlitePrefBackend::load() {
                  "' holds a value of an unknown kind or range; "
                  "it reads as absent until it is written again");
     }
+    if (q.rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
     if (keyless > 0)
         logError("preference store '" + path_ + "': " + std::to_string(keyless) +
                  " stored rows have no key; they are skipped and left in the file");
-    return out;
+    return true;
 }
 
 bool SqlitePrefBackend::save(const std::map<std::string, PrefValue>& changed) {

@@ -53,7 +53,9 @@ class SqlitePrefBackend : public PrefBackend {
     void openForWriting(bool afterMoveAside);
     void openForReading();
     bool takeLock();
+    bool damagedOnSecondLook();
     bool moveAside();
+    bool readAll(std::map<std::string, PrefValue>& out, std::string& error);
     void fail(PrefOpenStatus status, const std::string& message);
     void failBusy();
     void closeDb();

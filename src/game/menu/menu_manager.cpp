@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
 #include "game/services/ads_manager.hpp"
 
 namespace salvo {
@@ -45,7 +46,7 @@ MenuManager::MenuManager() {
 }
 
 void MenuManager::start() {
-    if (Text* t = coinsText.get()) t->text = std::to_string(engine().prefs().getInt(pref_keys::TotalCoins));
+    if (Text* t = coinsText.get()) t->text = std::to_string(progress::totalCoins(engine().prefs()));
     clickAudioSource = getComponent<AudioSource>();
     uiAnimation = getComponent<MenuUIAninmation>();
     startRoutine(GunStartRoutine());
@@ -79,7 +80,7 @@ void MenuManager::ClickSFX() {
 }
 
 void MenuManager::UpdateCoins() {
-    if (Text* t = coinsText.get()) t->text = std::to_string(engine().prefs().getInt(pref_keys::TotalCoins));
+    if (Text* t = coinsText.get()) t->text = std::to_string(progress::totalCoins(engine().prefs()));
 }
 
 // ---- screen chain ----

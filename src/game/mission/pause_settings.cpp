@@ -5,6 +5,7 @@
 #include "game/mission/game_manager.hpp"
 #include "game/player/smooth_mouse_look.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
 
 namespace salvo {
 
@@ -18,7 +19,7 @@ PauseSettings::PauseSettings() {
 
 void PauseSettings::start() {
     PrefStore& p = engine().prefs();
-    if (Slider* s = sensitvitySlider.get()) s->setValue(p.getFloat(pref_keys::Sensitivity));
+    if (Slider* s = sensitvitySlider.get()) s->setValue(progress::sensitivity(p));
     auto show = [&](Ref<Image>& img, const char* key) {
         if (Image* i = img.get()) i->sprite = p.getInt(key) != 0 ? checkSprite : UncheckSprite;
     };

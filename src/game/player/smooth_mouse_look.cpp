@@ -7,6 +7,7 @@
 #include "engine/scalar.hpp"
 #include "game/player/input_control.hpp"
 #include "game/progress/pref_keys.hpp"
+#include "game/progress/stored_progress.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/touch/touch_input.hpp"
@@ -38,7 +39,7 @@ void SmoothMouseLook::start() {
     myTransform = &transform();
     resetOrientation();
     sensitivityAmt = sensitivity;
-    sensitivity = engine().prefs().getFloat(pref_keys::Sensitivity);
+    sensitivity = progress::sensitivity(engine().prefs());
 }
 
 void SmoothMouseLook::resetOrientation() {

@@ -27,7 +27,7 @@ void PrefsManager::firstRunStep() {
     s.setInt(pref_keys::Music, 1);
     s.setInt(pref_keys::AutoShoot, 1);
     s.setInt(pref_keys::AutoAim, 1);
-    s.setFloat(pref_keys::Sensitivity, 0.3f);
+    s.setFloat(pref_keys::Sensitivity, progress::kFirstRunSensitivity);
     s.setInt(pref_keys::TotalCoins, 1000);
     s.setInt(pref_keys::SelectedGun, 1);
     s.setInt(pref_keys::TotalLevels, kTotalLevels);
