@@ -57,6 +57,18 @@ int runInWindow(runner::RunOptions options, window::WindowOptions window, bool b
 // SIGINT and SIGTERM stop a run at the end of its frame: the flag they set.
 const std::atomic<int>* stopOnSignals();
 
+class ReplayCommand {
+  public:
+    explicit ReplayCommand(CLI::App& parent);
+    CLI::App& app() { return *app_; }
+    int run();
+
+  private:
+    CLI::App* app_;
+    std::string file_, events_, store_;
+    bool quiet_ = false;
+};
+
 class PrefsCommand {
   public:
     explicit PrefsCommand(CLI::App& parent);

@@ -69,7 +69,8 @@ CommandLine::CommandLine()
     : app_("The game, headless: a bot plays the missions from the stored progress.", "salvo"),
       play_(app_),
       prefs_(app_),
-      window_(app_) {
+      window_(app_),
+      replay_(app_) {
     app_.set_version_flag("--version", "salvo " SALVO_VERSION);
     app_.footer(runner::kExitStatusHelp);
     app_.require_subcommand(1);
@@ -111,6 +112,7 @@ const runner::RunOptions* CommandLine::playOptions() {
 int CommandLine::run() {
     if (play_.app().parsed()) return play_.run();
     if (window_.app().parsed()) return window_.run();
+    if (replay_.app().parsed()) return replay_.run();
     return prefs_.run();
 }
 

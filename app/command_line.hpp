@@ -25,6 +25,7 @@ class CommandLine {
     PlayCommand play_;
     PrefsCommand prefs_;
     WindowCommand window_;
+    ReplayCommand replay_;
     runner::RunOptions played_;
 };
 

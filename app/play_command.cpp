@@ -81,6 +81,9 @@ PlayCommand::PlayCommand(CLI::App& parent) {
     a.add_option("--events", o.eventsPath, "write the run's events, scenes and results as JSON lines")
         ->type_name("FILE")
         ->check(needsValue());
+    a.add_option("--record", o.recordPath, "write what the game receives, for 'salvo replay FILE'")
+        ->type_name("FILE")
+        ->check(needsValue());
     a.add_option("--frame-time", o.frameTime, "game time per frame (default 1/60)")
         ->type_name("SECONDS")
         ->check(needsValue())

@@ -164,8 +164,24 @@ std::string PlayBot::gunScreenPress() {
     return "GunNextButton";
 }
 
-void PlayBot::attach() {
-    TouchInput::of(engine_).setSource([this](TouchInput& in) { feed(in); });
+void PlayBot::attach(InputRecorder* recorder) {
+    recorder_ = recorder;
+    TouchInput::of(engine_).setSource([this](TouchInput& in) {
+        feed(in);
+        if (recorder_) recorder_->touchFed(in);
+    });
+}
+
+bool PlayBot::click(Button& button) {
+    bool clicked = button.press();
+    if (clicked && recorder_) recorder_->pressed(button);
+    return clicked;
+}
+
+bool PlayBot::touch(TouchButton& button, bool held) {
+    bool taken = held ? button.press() : button.release();
+    if (taken && recorder_) recorder_->touched(button, held);
+    return taken;
 }
 
 void PlayBot::feed(TouchInput& in) {
@@ -226,7 +242,7 @@ void PlayBot::setFire(bool held) {
     if (TouchButton* b = fireButton()) {
         Graphic* g = b->getComponent<Graphic>();
         if (!(held && !(g && g->isShown()))) {
-            if (held ? b->press() : b->release()) firePressed_ = held;
+            if (touch(*b, held)) firePressed_ = held;
             return;
         }
     }
@@ -263,7 +279,7 @@ void PlayBot::passSplash() {
     if (consentSeenAt_ < 0) consentSeenAt_ = now;
     if (now - consentSeenAt_ < kConsentReadSeconds) return;
     SceneObject* accept = panel->object().findChild("AcceptButton");
-    if (Button* b = accept ? accept->getComponent<Button>() : nullptr) b->press();
+    if (Button* b = accept ? accept->getComponent<Button>() : nullptr) click(*b);
 }
 
 void PlayBot::walkMenu() {
@@ -300,7 +316,7 @@ void PlayBot::walkMenu() {
     }
     SceneObject* o = engine_.findObject(name);
     Button* b = o ? o->getComponent<Button>() : nullptr;
-    if (b && b->acceptsInput() && b->press()) {
+    if (b && b->acceptsInput() && click(*b)) {
         menuRestSince_ = -1;
         if (ui->screenName == ScreenName::Level) menuLevel_ = 0;  // asked for once
     }
@@ -316,7 +332,7 @@ ResultPress PlayBot::onResultScreen() {
     // Coins that buy a better gun take it through the menu to the store.
     bool shop = gunToBuy() >= 0;
     if (Button* next = shownButton(gm.levelComplete, shop ? "MenuButton" : "NextButton")) {
-        if (next->press()) {
+        if (click(*next)) {
             resultPressed_ = true;
             failsInARow_ = 0;
             return ResultPress::Next;
@@ -326,7 +342,7 @@ ResultPress PlayBot::onResultScreen() {
     // A mission it keeps failing: it asks for the video every few failures.
     bool wantsSkip = skill_.watchesRewarded && (failsInARow_ + 1) % kSkipAfterFailures == 0;
     if (wantsSkip && !skipTried_) {
-        if (Button* skip = shownButton(gm.levelFailed, "SkipButton"); skip && skip->press()) {
+        if (Button* skip = shownButton(gm.levelFailed, "SkipButton"); skip && click(*skip)) {
             skipTried_ = true;
             resultSeenAt_ = now;
             return ResultPress::Skip;
@@ -342,7 +358,7 @@ ResultPress PlayBot::onResultScreen() {
     }
     if (skipTried_ && now - resultSeenAt_ < kVideoWaitSeconds && !noVideo) return ResultPress::None;
     if (Button* restart = shownButton(gm.levelFailed, shop ? "MenuButton" : "RestartButton");
-        restart && restart->press()) {
+        restart && click(*restart)) {
         resultPressed_ = true;
         ++failsInARow_;
         return ResultPress::Restart;

@@ -12,9 +12,11 @@
 #include "engine/random.hpp"
 #include "engine/ref.hpp"
 #include "engine/vec.hpp"
+#include "runner/input_seam.hpp"
 #include "runner/skill.hpp"
 
 namespace salvo {
+class Button;
 class Engine;
 class SceneObject;
 class TouchButton;
@@ -22,9 +24,6 @@ class TouchInput;
 }  // namespace salvo
 
 namespace salvo::runner {
-
-// What the bot pressed on a result screen in its last think().
-enum class ResultPress { None, Next, Restart, Skip };
 
 class PlayBot {
   public:
@@ -34,8 +33,9 @@ class PlayBot {
     void setSkill(const Skill& skill) { skill_ = skill; }
     // The level card it presses on its next walk through the menu (0: the newest reached one).
     void setMenuLevel(int level) { menuLevel_ = level; }
-    // Makes the bot the touch input's source.
-    void attach();
+    // Makes the bot the touch input's source; a recorder, when given, sees everything it feeds
+    // and presses.
+    void attach(InputRecorder* recorder = nullptr);
     // A new scene has loaded: forget what it saw.
     void sceneLoaded();
     // Between frames: looks at the screen and decides the touches of the next frame.
@@ -50,6 +50,9 @@ class PlayBot {
         float distance = 0;
     };
     void feed(TouchInput& in);
+    // Every press goes through these, so a recording sees it.
+    bool click(Button& button);
+    bool touch(TouchButton& button, bool held);
     void play();
     void release();
     ResultPress onResultScreen();
@@ -89,6 +92,7 @@ class PlayBot {
     void pressGrenade(bool held);
 
     Engine& engine_;
+    InputRecorder* recorder_ = nullptr;
     Skill skill_;
     std::shared_ptr<const content::GunCatalogue> guns_;
     Random random_;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "content/content.hpp"
+#include "engine/content_path.hpp"
 #include "engine/engine.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "engine/ui/widgets.hpp"
@@ -23,8 +24,10 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
 #include "game/services/service_hub.hpp"
+#include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
+#include "runner/input_seam.hpp"
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
 #include "scenes/start_scenes.hpp"
@@ -113,6 +116,11 @@ class Run {
     // off its missions, a campaign that takes too long), or empty.
     std::string stopReason();
     void summarise();
+    // The input seam around each step: the recorder or the player, and the bot's turn.
+    void beforeStep();
+    ResultPress afterStep();
+    // The store a replay starts from: the recorded snapshot, in memory or in a new file.
+    bool openReplayStore();
     bool stopRequested() const { return o_.stopRequest && o_.stopRequest->load() != 0; }
     double gameTime() const { return rounded(engine_->time().time() - startTime_); }
     long frame() const { return engine_->time().frameCount() - startFrame_; }
@@ -130,8 +138,12 @@ class Run {
     RunSummary sum_;
     std::shared_ptr<const content::ContentSet> content_;
     std::unique_ptr<Engine> engine_;
-    std::unique_ptr<PlayBot> bot_;
-    bool hostStopped_ = false;  // the host ended the run (its window closed)
+    std::unique_ptr<PlayBot> bot_;  // absent in a replay or with a person playing
+    bool hostStopped_ = false;      // the host ended the run (its window closed)
+    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<InputPlayer> player_;
+    float health_ = 0;                    // the player's hit points as last seen in the mission
+    bool inBoot_ = true;                  // the bot does not think during the boot frames
     std::unique_ptr<PrefBackend> store_;  // opened before the boot; the engine takes it
     std::FILE* events_ = nullptr;
     double startTime_ = 0;
@@ -224,6 +236,7 @@ void Run::onSceneLoaded(int index, const std::string& name) {
         bot_.reset();
     }
     if (bot_) bot_->sceneLoaded();
+    health_ = PlayerController::kDefaultMaximumHitPoints;
     if (!isEnvironmentScene(index)) return;
     if (std::string fault = missionSceneFault(*engine_); !fault.empty()) {
         fail(kExitRunFailed, fault);  // a mission nobody can finish: stop the run as failed
@@ -249,6 +262,7 @@ void Run::watchMission() {
     if (current_.gunName.empty())
         if (WeaponInventory* inv = gm->playerWaeapons.get(); inv && inv->started())
             if (WeaponBehaviour* w = inv->current()) current_.gunName = w->object().name();
+    if (const PlayerController* pc = engine_->findFirst<PlayerController>()) health_ = pc->hitPoints;
     bool passed = shown(gm->levelComplete);
     if (!passed && !shown(gm->levelFailed)) return;
     ended_ = true;
@@ -258,7 +272,7 @@ void Run::watchMission() {
     current_.headshots = textInt(passed ? gm->completeHeadShots : gm->failHeadShots);
     current_.coins = textInt(passed ? gm->completeTotalCoins : gm->failTotalCoins);
     current_.soldiers = soldiersKilled_;
-    current_.health = static_cast<int>(std::lround(std::max(0.0f, bot_ ? bot_->lastHealth() : 0.0f)));
+    current_.health = static_cast<int>(std::lround(std::max(0.0f, health_)));
     if (!passed) current_.health = 0;
     current_.time = rounded(engine_->time().time() - missionStart_);
     current_.frames = engine_->time().frameCount() - missionStartFrame_;
@@ -353,6 +367,14 @@ bool Run::checkBeforeBoot() {
         return false;
     }
     content_ = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
+    if (o_.replay) {
+        std::string here = contentHash(contentRoot());
+        if (here != o_.replay->header.contentHash) {
+            fail(kExitRefused, "the recording was made with other content (content hash " +
+                                   o_.replay->header.contentHash + "; the content here is " + here + ")");
+            return false;
+        }
+    }
 
     const std::string& store = o_.storePath;
     const std::string& analytics = o_.services.analyticsFile;
@@ -416,7 +438,16 @@ bool Run::checkBeforeBoot() {
         }
     }
     // Last, as it creates the store: a game that could never save must not be played as if it could.
-    if (o_.makeStore || !store.empty()) {
+    if (o_.replay) {
+        if (!openReplayStore()) {
+            if (events_) {
+                std::fclose(events_);
+                events_ = nullptr;
+                if (!eventsExisted) fs::remove(o_.eventsPath);
+            }
+            return false;
+        }
+    } else if (o_.makeStore || !store.empty()) {
         std::unique_ptr<PrefBackend> backend =
             o_.makeStore ? o_.makeStore() : std::make_unique<SqlitePrefBackend>(store);
         if (heldElsewhere(backend->openStatus())) {
@@ -475,19 +506,36 @@ void Run::bootEngine() {
     });
     addMissionScenes(e, content_);
     addStartScenes(e, guns);
-    if (o_.botPlays || o_.botToMission) {
+    if (o_.replay) {
+        player_ = std::make_unique<InputPlayer>(e, *o_.replay);
+        player_->attach();
+    } else if (o_.botPlays || o_.botToMission) {
+        if (!o_.recordPath.empty()) {
+            TapeHeader header;
+            header.contentHash = contentHash(contentRoot());
+            header.options = recordedOptions(o_);
+            header.store = e.prefs().all();
+            recorder_ = std::make_unique<InputRecorder>(e);
+            if (!recorder_->open(o_.recordPath, header))
+                fail(kExitFile, "cannot write the recording '" + o_.recordPath + "'");
+        }
         bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed, guns);
-        bot_->attach();
+        bot_->attach(recorder_.get());
     }
 
     startTime_ = e.time().time();
     startFrame_ = e.time().frameCount();
     e.loadScene(kSplashScene);
-    while (e.time().time() - startTime_ < kBootSeconds && !stopRequested()) e.step();
+    while (e.time().time() - startTime_ < kBootSeconds && !stopRequested()) {
+        beforeStep();
+        e.step();
+        afterStep();
+    }
     if (o_.host && !bot_) o_.host->attach(e);
 }
 
 bool Run::chooseFirstMission() {
+    inBoot_ = false;
     Engine& e = *engine_;
     PrefStore& p = e.prefs();
     bool play = o_.campaign ? true : o_.missions > 0;
@@ -531,6 +579,7 @@ bool Run::playFrame() {
                              (e.time().frameCount() - startFrame_) * static_cast<double>(o_.frameTime)));
         std::this_thread::sleep_until(due);
     }
+    beforeStep();
     if (o_.chaosSeed)
         chaosStep();
     else
@@ -541,7 +590,11 @@ bool Run::playFrame() {
         hostStopped_ = true;
         return true;
     }
-    ResultPress press = bot_ ? bot_->think() : ResultPress::None;
+    ResultPress press = afterStep();
+    if (player_ && !player_->problem().empty()) {
+        fail(kExitRunFailed, "the replay left its recording: " + player_->problem());
+        return false;
+    }
     if (press == ResultPress::Next)
         finish("passed");
     else if (press == ResultPress::Restart)
@@ -552,9 +605,47 @@ bool Run::playFrame() {
     return sum_.error.empty();
 }
 
+void Run::beforeStep() {
+    if (recorder_) recorder_->beforeStep();
+    if (player_) player_->beforeStep();
+}
+
+ResultPress Run::afterStep() {
+    if (player_) return player_->afterStep();
+    ResultPress press = inBoot_ || !bot_ ? ResultPress::None : bot_->think();
+    if (recorder_) recorder_->afterStep();
+    return press;
+}
+
+bool Run::openReplayStore() {
+    std::map<std::string, PrefValue> snapshot = o_.replay->header.store;
+    if (o_.storePath.empty()) {
+        auto store = std::make_unique<MemoryPrefBackend>();
+        store->stored = std::move(snapshot);
+        store_ = std::move(store);
+        return true;
+    }
+    // A replay starts its own store; it never plays over one that is there.
+    std::error_code ec;
+    if (fs::exists(o_.storePath, ec) || ec) {
+        fail(kExitRefused, "the store '" + o_.storePath + "' exists; a replay starts a new one");
+        return false;
+    }
+    auto store = std::make_unique<SqlitePrefBackend>(o_.storePath);
+    if (store->openStatus() != PrefOpenStatus::Ok || !store->save(snapshot)) {
+        fail(kExitFile, "the store '" + o_.storePath + "' cannot be written: " + store->problem());
+        return false;
+    }
+    store_ = std::move(store);
+    return true;
+}
+
 std::string Run::stopReason() {
     Engine& e = *engine_;
-    if (!bot_) return {};  // a person may stay on any screen as long as they like
+    if (player_ && player_->pastEnd())
+        return "the replay went past the end of its recording (frame " + std::to_string(o_.replay->endFrame) +
+               "): the game did not follow it";
+    if (!bot_ && !player_) return {};  // a person may stay on any screen as long as they like
     if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
         return "mission " + std::to_string(current_.mission) + " did not end within " +
                std::to_string(static_cast<int>(o_.missionTimeLimit)) + " s of game time";
@@ -591,6 +682,8 @@ void Run::summarise() {
     sum_.currentLevel = progress::currentLevel(p);
     sum_.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart_).count();
     closeEvents();
+    if (recorder_ && !recorder_->close())
+        fail(kExitFile, "the recording '" + o_.recordPath + "' could not be written in full");
 }
 
 }  // namespace
@@ -633,7 +726,8 @@ RunSummary runPlay(const RunOptions& options) {
             std::fprintf(out, "campaign complete: all %d missions completed\n", kMissionCount);
     }
     std::fflush(out);
-    if (!s.error.empty()) std::fprintf(options.err, "salvo: play: %s\n", s.error.c_str());
+    if (!s.error.empty())
+        std::fprintf(options.err, "salvo: %s: %s\n", options.replay ? "replay" : "play", s.error.c_str());
     if (s.started && s.stoppedBy != 0)
         std::fprintf(options.err, "salvo: play: stopped by %s after %s%s\n", signalName(s.stoppedBy),
                      counted(s.frames, "frame").c_str(), s.saved ? "; the progress so far is saved" : "");
@@ -643,6 +737,87 @@ RunSummary runPlay(const RunOptions& options) {
                      options.storePath.c_str());
     std::fflush(options.err);
     return s;
+}
+
+}  // namespace salvo::runner
+
+namespace salvo::runner {
+
+std::string recordedOptions(const RunOptions& o) {
+    const StandInConfig& s = o.services;
+    Json j{{"seed", o.seed},
+           {"missions", o.missions},
+           {"campaign", o.campaign},
+           {"level", o.level ? Json(*o.level) : Json(nullptr)},
+           {"skill", o.skill.level},
+           {"frameTime", o.frameTime},
+           {"missionTimeLimit", o.missionTimeLimit},
+           {"campaignMissionLimit", o.campaignMissionLimit},
+           {"chaosSeed", o.chaosSeed ? Json(*o.chaosSeed) : Json(nullptr)},
+           {"device",
+            {{"graphicsShaderLevel", o.device.graphicsShaderLevel},
+             {"deviceModel", o.device.deviceModel},
+             {"systemMemorySize", o.device.systemMemorySize},
+             {"operatingSystem", o.device.operatingSystem}}},
+           {"services",
+            {{"waitForDelivery", s.waitForDelivery},
+             {"adsLatency", s.adsLatency},
+             {"adsFill", s.adsFill},
+             {"adsShowSeconds", s.adsShowSeconds},
+             {"rewardedClosed", s.rewardedEnd == RewardedEnd::Closed},
+             {"adsDoubleCallbacks", s.adsDoubleCallbacks},
+             {"adsSeed", s.adsSeed},
+             {"analyticsStatus", s.analyticsStatus},
+             {"analyticsLatency", s.analyticsLatency},
+             {"remoteConfigFile", s.remoteConfigFile},
+             {"remoteLatency", s.remoteLatency},
+             {"remoteFail", s.remoteFail}}}};
+    return j.dump();
+}
+
+bool applyRecordedOptions(const std::string& json, RunOptions& o, std::string& error) {
+    Json j = Json::parse(json, nullptr, false);
+    try {
+        if (j.is_discarded()) throw std::runtime_error("not JSON");
+        o.seed = j.at("seed").get<uint64_t>();
+        o.missions = j.at("missions").get<int>();
+        o.campaign = j.at("campaign").get<bool>();
+        if (j.at("level").is_null())
+            o.level.reset();
+        else
+            o.level = j.at("level").get<int>();
+        o.skill = Skill::at(j.at("skill").get<float>());
+        o.frameTime = j.at("frameTime").get<float>();
+        o.missionTimeLimit = j.at("missionTimeLimit").get<double>();
+        o.campaignMissionLimit = j.at("campaignMissionLimit").get<int>();
+        if (j.at("chaosSeed").is_null())
+            o.chaosSeed.reset();
+        else
+            o.chaosSeed = j.at("chaosSeed").get<uint64_t>();
+        const Json& d = j.at("device");
+        o.device.graphicsShaderLevel = d.at("graphicsShaderLevel").get<int>();
+        o.device.deviceModel = d.at("deviceModel").get<std::string>();
+        o.device.systemMemorySize = d.at("systemMemorySize").get<int>();
+        o.device.operatingSystem = d.at("operatingSystem").get<std::string>();
+        const Json& s = j.at("services");
+        StandInConfig& c = o.services;
+        c.waitForDelivery = s.at("waitForDelivery").get<bool>();
+        c.adsLatency = s.at("adsLatency").get<double>();
+        c.adsFill = s.at("adsFill").get<double>();
+        c.adsShowSeconds = s.at("adsShowSeconds").get<double>();
+        c.rewardedEnd = s.at("rewardedClosed").get<bool>() ? RewardedEnd::Closed : RewardedEnd::Watched;
+        c.adsDoubleCallbacks = s.at("adsDoubleCallbacks").get<bool>();
+        c.adsSeed = s.at("adsSeed").get<uint64_t>();
+        c.analyticsStatus = s.at("analyticsStatus").get<int>();
+        c.analyticsLatency = s.at("analyticsLatency").get<double>();
+        c.remoteConfigFile = s.at("remoteConfigFile").get<std::string>();
+        c.remoteLatency = s.at("remoteLatency").get<double>();
+        c.remoteFail = s.at("remoteFail").get<bool>();
+    } catch (const std::exception&) {
+        error = "the recording's options are malformed";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace salvo::runner

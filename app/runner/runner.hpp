@@ -13,6 +13,7 @@
 #include "engine/prefs.hpp"
 #include "engine/system/system_info.hpp"
 #include "runner/exit_status.hpp"
+#include "runner/input_tape.hpp"
 #include "runner/skill.hpp"
 #include "services/standin_config.hpp"
 
@@ -67,6 +68,11 @@ struct RunOptions {
     // With a person playing: the bot walks the start screens (splash, menu) into the mission,
     // where it hands the touch input to the host.
     bool botToMission = false;
+    // Writes what the game receives to this file (see input_tape.hpp); empty: no recording.
+    std::string recordPath;
+    // Plays this recording instead of the bot, from its store snapshot: into a new store file at
+    // storePath, or in memory when that is empty.
+    const Tape* replay = nullptr;
     std::FILE* out = stdout;
     std::FILE* err = stderr;
 };
@@ -74,7 +80,7 @@ struct RunOptions {
 struct MissionResult {
     int mission = 0;
     std::string scene;
-    std::string result;  // "passed", "failed", "skipped"
+    std::string result;   // "passed", "failed", "skipped"
     std::string gunName;  // the gun carried into the mission, by name
     int kills = 0;
     int target = 0;  // kills the mission needs
@@ -109,6 +115,11 @@ struct RunSummary {
 // Checks what can be checked (content, files, the level asked for) before the game boots: a
 // refused run boots nothing, creates no store and prints no summary, only the error.
 RunSummary runPlay(const RunOptions& options);
+
+// The options a recording keeps (everything that shapes the run but where its files go), as a
+// JSON object, and back. Reading sets `error` and returns false on a malformed object.
+std::string recordedOptions(const RunOptions& options);
+bool applyRecordedOptions(const std::string& json, RunOptions& options, std::string& error);
 
 // "1 mission", "2 missions".
 std::string counted(long n, const char* noun);

@@ -45,6 +45,10 @@ class Pointer : public Subsystem {
     void press(int button = 0) { setButton(button, true); }
     void release(int button = 0) { setButton(button, false); }
     void scroll(float amount) { pendingScroll_ += amount; }
+    // What the next frame will take (a recording of the run reads it before the frame).
+    Vec2 pendingPosition() const { return pending_; }
+    bool pendingButton(int button) const { return button >= 0 && button < kButtons && pendingDown_[button]; }
+    float pendingScroll() const { return pendingScroll_; }
 
     // ---- this frame ----
     bool getButtonDown(int button = 0) const;  // went down this frame

@@ -47,6 +47,18 @@ void TouchInput::releaseAll() {
     for (auto& [c, k] : keys_) k = false;
 }
 
+std::vector<std::pair<std::string, bool>> TouchInput::fedButtons() const {
+    std::vector<std::pair<std::string, bool>> out;
+    for (const auto& [n, b] : buttons_) out.emplace_back(n, b.fed);
+    return out;
+}
+
+std::vector<std::pair<std::string, float>> TouchInput::fedAxes() const {
+    std::vector<std::pair<std::string, float>> out;
+    for (const auto& [n, a] : axes_) out.emplace_back(n, a.raw);
+    return out;
+}
+
 void TouchInput::removeHolder(const std::string& name) {
     auto it = buttons_.find(name);
     if (it != buttons_.end() && it->second.holders > 0) --it->second.holders;

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/subsystem.hpp"
 
@@ -42,6 +44,9 @@ class TouchInput : public Subsystem {
     }
     // Sets every fed button up and every axis to 0.
     void releaseAll();
+    // What has been fed so far, by name (a recording of the run reads it after the source).
+    std::vector<std::pair<std::string, bool>> fedButtons() const;
+    std::vector<std::pair<std::string, float>> fedAxes() const;
 
     // On-screen buttons bound to a name count as holders of that name.
     void addHolder(const std::string& name) { ++buttons_[name].holders; }
