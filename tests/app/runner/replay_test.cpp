@@ -1,0 +1,139 @@
+// A run recorded by `salvo play --record` and played again without the bot gives the same events;
+// recordings that do not fit are refused with a message that says why.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runner/input_tape.hpp"
+#include "runner/runner.hpp"
+#include "testing/temp_dir.hpp"
+
+namespace salvo::runner {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One mission recorded once for the whole suite.
+class ReplayTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new testing::TempDir();
+        sink_ = std::tmpfile();
+        RunOptions o;
+        o.storePath = (*dir_ / "recorded.sqlite").string();
+        o.eventsPath = (*dir_ / "recorded.jsonl").string();
+        o.recordPath = (*dir_ / "run.tape").string();
+        o.missions = 1;
+        o.out = o.err = sink_;
+        recordError_ = new std::string(runPlay(o).error);
+    }
+    static void TearDownTestSuite() {
+        std::fclose(sink_);
+        delete recordError_;
+        delete dir_;
+    }
+    RunSummary replay(const Tape& tape, const std::string& name, const std::string& store = "") {
+        RunOptions o;
+        std::string err;
+        EXPECT_TRUE(applyRecordedOptions(tape.header.options, o, err)) << err;
+        o.replay = &tape;
+        o.storePath = store;
+        o.eventsPath = (*dir_ / (name + ".jsonl")).string();
+        o.out = o.err = sink_;
+        return runPlay(o);
+    }
+    static std::string tapeBytes() { return readFile(*dir_ / "run.tape"); }
+
+    static inline testing::TempDir* dir_ = nullptr;
+    static inline std::FILE* sink_ = nullptr;
+    static inline std::string* recordError_ = nullptr;
+};
+
+TEST_F(ReplayTest, ReplayGivesTheRecordedEventsByteForByte) {
+    ASSERT_EQ(*recordError_, "");
+    TapeRead read = readTape(tapeBytes());
+    ASSERT_TRUE(read.tape) << read.error;
+    // Compact: far fewer frame lines than frames played.
+    EXPECT_LT(read.tape->frames.size(), static_cast<size_t>(read.tape->endFrame));
+    std::string recorded = readFile(*dir_ / "recorded.jsonl");
+    ASSERT_NE(recorded.find("\"result\":\"passed\""), std::string::npos);
+
+    // In memory, and on a new store file made from the snapshot.
+    RunSummary mem = replay(*read.tape, "memory");
+    EXPECT_EQ(mem.error, "");
+    EXPECT_EQ(readFile(*dir_ / "memory.jsonl"), recorded);
+    std::string store = (*dir_ / "replayed.sqlite").string();
+    RunSummary file = replay(*read.tape, "file", store);
+    EXPECT_EQ(file.error, "");
+    EXPECT_EQ(readFile(*dir_ / "file.jsonl"), recorded);
+    EXPECT_EQ(file.passedLevels, 2);
+
+    // A store that is there is never played over.
+    std::string before = readFile(store);
+    RunSummary again = replay(*read.tape, "again", store);
+    EXPECT_NE(again.error.find("exists"), std::string::npos) << again.error;
+    EXPECT_EQ(readFile(store), before);
+}
+
+TEST_F(ReplayTest, RecordingOfOtherContentIsRefused) {
+    TapeRead read = readTape(tapeBytes());
+    ASSERT_TRUE(read.tape) << read.error;
+    Tape other = *read.tape;
+    other.header.contentHash = "0000000000000000";
+    RunSummary s = replay(other, "other");
+    EXPECT_NE(s.error.find("other content"), std::string::npos) << s.error;
+    EXPECT_TRUE(s.missions.empty());
+}
+
+TEST_F(ReplayTest, TruncatedDamagedAndForeignRecordingsAreRefusedSayingWhich) {
+    std::string bytes = tapeBytes();
+    TapeRead whole = readTape(bytes);
+    ASSERT_TRUE(whole.tape) << whole.error;
+    const Tape& tape = *whole.tape;
+    ASSERT_GT(tape.frames.size(), 10u);
+    // Cut in the middle of the line of the tenth recorded frame: the ninth is the last whole one.
+    std::string ninth = frameLine(tape.frames[8]);
+    size_t cut = bytes.find(ninth) + ninth.size() + 5;
+    std::string damaged = bytes;
+    damaged[bytes.find(ninth) + 2] ^= 0x01;
+    TapeHeader newer = tape.header;
+    newer.version = kTapeFormatVersion + 1;
+    std::string newerBytes = headerLine(newer) + bytes.substr(bytes.find('\n') + 1);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string says;
+    };
+    const std::string ninthFrame = std::to_string(tape.frames[8].frame);
+    const std::string eighthFrame = std::to_string(tape.frames[7].frame);
+    const Case cases[] = {
+        {"cut inside a frame", bytes.substr(0, cut), "truncated after frame " + ninthFrame},
+        {"cut after a whole frame", bytes.substr(0, cut - 5), "truncated after frame " + ninthFrame},
+        {"without its end", bytes.substr(0, bytes.rfind("{\"end\"")),
+         "truncated after frame " + std::to_string(tape.frames.back().frame)},
+        {"a flipped byte", damaged, "damaged after frame " + eighthFrame},
+        {"another format version", newerBytes, "format version " + std::to_string(kTapeFormatVersion + 1)},
+        {"not a recording", "{\"hello\":1}\n", "not a salvo recording"},
+        {"empty", "", "empty"},
+    };
+    for (const Case& c : cases) {
+        TapeRead r = readTape(c.bytes);
+        EXPECT_FALSE(r.tape) << c.what;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.what << ": " << r.error;
+    }
+}
+
+}  // namespace
+}  // namespace salvo::runner
