@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "runner/runner.hpp"
 #include "window/window_host.hpp"
@@ -35,6 +36,7 @@ class PlayCommand {
     std::string skill_;
     int level_ = 0;
     bool window_ = false;
+    std::string report_;
 };
 
 class WindowCommand {
@@ -67,6 +69,18 @@ class ReplayCommand {
     CLI::App* app_;
     std::string file_, events_, store_;
     bool quiet_ = false;
+};
+
+class ReportCommand {
+  public:
+    explicit ReportCommand(CLI::App& parent);
+    CLI::App& app() { return *app_; }
+    int run();
+
+  private:
+    CLI::App* app_;
+    std::vector<std::string> files_;
+    std::string out_;
 };
 
 class PrefsCommand {

@@ -70,7 +70,8 @@ CommandLine::CommandLine()
       play_(app_),
       prefs_(app_),
       window_(app_),
-      replay_(app_) {
+      replay_(app_),
+      report_(app_) {
     app_.set_version_flag("--version", "salvo " SALVO_VERSION);
     app_.footer(runner::kExitStatusHelp);
     app_.require_subcommand(1);
@@ -113,6 +114,7 @@ int CommandLine::run() {
     if (play_.app().parsed()) return play_.run();
     if (window_.app().parsed()) return window_.run();
     if (replay_.app().parsed()) return replay_.run();
+    if (report_.app().parsed()) return report_.run();
     return prefs_.run();
 }
 

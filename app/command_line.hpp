@@ -26,6 +26,7 @@ class CommandLine {
     PrefsCommand prefs_;
     WindowCommand window_;
     ReplayCommand replay_;
+    ReportCommand report_;
     runner::RunOptions played_;
 };
 

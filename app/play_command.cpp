@@ -8,6 +8,7 @@
 
 #include "cli.hpp"
 #include "engine/sqlite_prefs.hpp"
+#include "report/balance_report.hpp"
 #include "services/standin_config.hpp"
 
 namespace salvo::cli {
@@ -82,6 +83,9 @@ PlayCommand::PlayCommand(CLI::App& parent) {
         ->type_name("FILE")
         ->check(needsValue());
     a.add_option("--record", o.recordPath, "write what the game receives, for 'salvo replay FILE'")
+        ->type_name("FILE")
+        ->check(needsValue());
+    a.add_option("--report", report_, "draw the balance report of the run (.png or .svg) at its end")
         ->type_name("FILE")
         ->check(needsValue());
     a.add_option("--frame-time", o.frameTime, "game time per frame (default 1/60)")
@@ -181,7 +185,22 @@ int PlayCommand::run() {
     if (window_) return runInWindow(o, {}, true);
     o.progressBar = isatty(fileno(stderr)) != 0;
     o.stopRequest = stopOnSignals();
-    return runner::runPlay(o).exitCode();
+    runner::RunSummary s = runner::runPlay(o);
+    if (!report_.empty() && s.started) {
+        report::RunData run;
+        char name[64];
+        std::snprintf(name, sizeof name, "seed %llu, skill %.2f", static_cast<unsigned long long>(o.seed),
+                      static_cast<double>(o.skill.level));
+        run.name = name;
+        for (const runner::MissionResult& m : s.missions)
+            run.attempts.push_back(
+                {m.mission, m.result, m.kills, m.target, m.headshots, m.coins, m.health, m.time});
+        if (std::string err = report::drawReport({run}, report_); !err.empty()) {
+            std::fprintf(stderr, "salvo: play: %s\n", err.c_str());
+            if (s.exitCode() == runner::kExitOk) return runner::kExitFile;
+        }
+    }
+    return s.exitCode();
 }
 
 }  // namespace salvo::cli
