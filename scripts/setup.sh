@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev libbullet-dev
   librecast-dev nlohmann-json3-dev libcli11-dev
-  libsdl2-dev libimgui-dev libpng-dev libgl-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri)
+  libsdl2-dev libimgui-dev libpng-dev libgl-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri
+  libcairo2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
