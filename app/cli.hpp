@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "report/balance_report.hpp"
 #include "runner/runner.hpp"
 #include "window/window_host.hpp"
 
@@ -70,6 +71,9 @@ class ReplayCommand {
     std::string file_, events_, store_;
     bool quiet_ = false;
 };
+
+// The store's gun prices for the balance report; none when the content has no catalogue.
+std::vector<report::GunPrice> gunPrices();
 
 class ReportCommand {
   public:

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cli.hpp"
+#include "content/content.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "report/balance_report.hpp"
 #include "services/standin_config.hpp"
@@ -195,7 +196,7 @@ int PlayCommand::run() {
         for (const runner::MissionResult& m : s.missions)
             run.attempts.push_back(
                 {m.mission, m.result, m.kills, m.target, m.headshots, m.coins, m.health, m.time});
-        if (std::string err = report::drawReport({run}, report_); !err.empty()) {
+        if (std::string err = report::drawReport({run}, report_, gunPrices()); !err.empty()) {
             std::fprintf(stderr, "salvo: play: %s\n", err.c_str());
             if (s.exitCode() == runner::kExitOk) return runner::kExitFile;
         }

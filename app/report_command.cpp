@@ -5,10 +5,19 @@
 #include <sstream>
 
 #include "cli.hpp"
+#include "content/content.hpp"
 #include "report/balance_report.hpp"
 #include "runner/exit_status.hpp"
 
 namespace salvo::cli {
+
+std::vector<report::GunPrice> gunPrices() {
+    std::vector<report::GunPrice> out;
+    auto guns = content::loadGunCatalogue("guns.json", contentRoot());
+    if (!guns.ok()) return out;
+    for (const content::GunRecord& g : guns.value().guns) out.push_back({g.gunName, g.item_Price});
+    return out;
+}
 
 ReportCommand::ReportCommand(CLI::App& parent) {
     app_ = parent.add_subcommand("report", "draw the balance report of runs' events files");
@@ -44,7 +53,7 @@ int ReportCommand::run() {
         }
         runs.push_back(std::move(run));
     }
-    if (std::string err = report::drawReport(runs, out_); !err.empty()) {
+    if (std::string err = report::drawReport(runs, out_, gunPrices()); !err.empty()) {
         std::fprintf(stderr, "salvo: report: %s\n", err.c_str());
         return runner::kExitFile;
     }

@@ -210,7 +210,8 @@ void legend(cairo_t* cr, double x, double y, const std::vector<Legend>& items) {
     }
 }
 
-void drawAll(cairo_t* cr, const std::vector<RunData>& runs, double height) {
+void drawAll(cairo_t* cr, const std::vector<RunData>& runs, const std::vector<GunPrice>& guns,
+             double height) {
     cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
     cairo_rectangle(cr, 0, 0, kWidth, height);
     cairo_fill(cr);
@@ -298,8 +299,33 @@ void drawAll(cairo_t* cr, const std::vector<RunData>& runs, double height) {
     top += kPanelHeight + kGap + 20;
 
     auto total = [](const MissionRow& r) { return static_cast<double>(r.cumulativeCoins); };
-    Panel s(cr, top, missions, maxOf(total), "Coins earned so far in the run", "coins");
+    double topPrice = 0;
+    for (const GunPrice& g : guns) topPrice = std::max(topPrice, static_cast<double>(g.price));
+    Panel s(cr, top, missions, std::max(maxOf(total), topPrice),
+            guns.empty() ? "Coins earned so far in the run"
+                         : "Coins earned so far in the run, against the store's gun prices (grey)",
+            "coins");
     s.spread(rows, total, false);
+    // Labels that would overlap the one below are left out; the line stays.
+    std::vector<GunPrice> byPrice = guns;
+    std::sort(byPrice.begin(), byPrice.end(),
+              [](const GunPrice& a, const GunPrice& b) { return a.price < b.price; });
+    double lastLabel = 1e9;
+    for (const GunPrice& g : byPrice) {
+        if (g.price <= 0) continue;
+        cairo_set_source_rgba(cr, 0.45, 0.45, 0.45, 0.8);
+        cairo_set_line_width(cr, 1);
+        double d[] = {2, 3};
+        cairo_set_dash(cr, d, 2, 0);
+        cairo_move_to(cr, kLeft, s.y(g.price));
+        cairo_line_to(cr, kWidth - kRight, s.y(g.price));
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        if (lastLabel - s.y(g.price) >= 12) {
+            text(cr, kWidth - kRight - 6, s.y(g.price) - 3, g.name + " " + number(g.price), 11, 1.0);
+            lastLabel = s.y(g.price);
+        }
+    }
     for (size_t i = 0; i < n; ++i) s.series(rows[i], total, colourOf(i), offset(i), false, false, false);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
     text(cr, kWidth / 2, top + kPanelHeight + 36, "mission", 14, 0.5);
@@ -365,7 +391,8 @@ std::vector<MissionRow> missionRows(const RunData& run) {
     return rows;
 }
 
-std::string drawReport(const std::vector<RunData>& runs, const std::string& path) {
+std::string drawReport(const std::vector<RunData>& runs, const std::string& path,
+                       const std::vector<GunPrice>& guns) {
     double height = kTop + 20 + 6 * (kPanelHeight + kGap + 20) + 20;
     bool svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
@@ -377,7 +404,7 @@ std::string drawReport(const std::vector<RunData>& runs, const std::string& path
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
         return "cannot write '" + path + "': " + cairo_status_to_string(cairo_surface_status(surface));
     cairo_t* cr = cairo_create(surface);
-    drawAll(cr, runs, height);
+    drawAll(cr, runs, guns, height);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     if (png && status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, path.c_str());

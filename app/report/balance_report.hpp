@@ -37,7 +37,14 @@ struct MissionRow {
 };
 std::vector<MissionRow> missionRows(const RunData& run);
 
+// A gun of the store, drawn as a line at its price across the coins earned so far.
+struct GunPrice {
+    std::string name;
+    int price = 0;
+};
+
 // Writes a PNG (a name ending in ".png") or an SVG (".svg"). Empty when it went well, else why not.
-std::string drawReport(const std::vector<RunData>& runs, const std::string& path);
+std::string drawReport(const std::vector<RunData>& runs, const std::string& path,
+                       const std::vector<GunPrice>& guns = {});
 
 }  // namespace salvo::report
