@@ -40,8 +40,6 @@ class PlayBot {
     void sceneLoaded();
     // Between frames: looks at the screen and decides the touches of the next frame.
     ResultPress think();
-    // Hit points of the player as last seen on the HUD.
-    float lastHealth() const { return health_; }
 
   private:
     struct Seen {

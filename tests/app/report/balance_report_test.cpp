@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <fstream>
 #include <string>
@@ -11,6 +12,17 @@
 
 namespace salvo::report {
 namespace {
+
+// Text drawing fills the font library's process-wide caches; they are emptied once the tests
+// are done, so the leak checker sees only what the report itself left.
+class FontCaches : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 // Mission 1 passed first time, mission 2 failed twice then passed, mission 3 left through a video.
 const char* kEvents =
