@@ -1,6 +1,6 @@
 #pragma once
 // The gun catalogue (guns.json): the store's guns in store order, with their prices, the values of
-// the store's spec bars and the tuning the mission's gun takes from them. Item N of the store is
+// the store's stat bars and the tuning the mission's gun takes from them. Item N of the store is
 // entry N, its ownership key "Gun" + N and the "SelectedGun" value that starts a mission with it.
 #include <filesystem>
 #include <optional>
@@ -12,7 +12,7 @@
 
 namespace salvo::content {
 
-// Full scales of the store's spec bars: a bar's fill is the value over its scale.
+// Full scales of the store's stat bars: a bar's fill is the value over its scale.
 inline constexpr float kDamageScale = 53.0f;
 inline constexpr float kFireRateScale = 1000.0f;  // rounds per minute
 inline constexpr float kAccuracyScale = 85.0f;
@@ -29,7 +29,7 @@ struct GunRecord {
     std::string gunName;
     int tier = 0;        // place in power among the guns for sale, 1 the weakest; 0 for a starting gun
     int item_Price = 0;  // coins
-    // The spec bars' values.
+    // The stat bars' values.
     float damage = 0, fireRate = 0, accuracy = 0, range = 0;
     // Weapon tuning.
     float damagePerHit = 0;

@@ -1,5 +1,5 @@
 // The gun store of MenuManager: lock badges and prices from the stored ownership, the current gun
-// with its model, highlight, spec bars and buy or next button, the strip's scroll, and purchases.
+// with its model, highlight, stat bars and buy or next button, the strip's scroll, and purchases.
 #include <array>
 #include <cmath>
 #include <string>

@@ -8,6 +8,7 @@
 #include "engine/navigation/navigation_world.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "testing/engine_fixture.hpp"
+#include "testing/temp_dir.hpp"
 
 namespace salvo {
 namespace {
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 
 class Bakes : public testing::EngineTest {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "salvo_navbake_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     NavigationWorld& nav() { return engine().subsystem<NavigationWorld>(); }
     // A floor with a wall across it; `wallZ` moves the wall.
     void layout(float wallZ, bool write) {
@@ -39,7 +33,8 @@ class Bakes : public testing::EngineTest {
             }
         });
     }
-    fs::path dir_;
+    testing::TempDir tmp_;
+    fs::path dir_ = tmp_.path();
 };
 
 TEST_F(Bakes, AWrittenBakeLoadsAsTheSameMeshAndAChangedLayoutIsBuiltAtLoad) {
