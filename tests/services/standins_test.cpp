@@ -116,20 +116,26 @@ TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
     auto root = dir / "content";
     std::filesystem::create_directories(root / "ScriptableObject");
     std::ofstream(root / "ScriptableObject" / "Broken.json") << "{ not json";
-    std::ofstream(root / "ScriptableObject" / "Partial.json") << R"({"isTestAds": "yes", "bannerAdID": "b"})";
+    std::ofstream(root / "ScriptableObject" / "Partial.json")
+        << R"({"isTestAds": "yes", "bannerAdID": "b", "bannerAdSize": 3})";
+    std::ofstream(root / "ScriptableObject" / "Twice.json") << R"({"appID": "a",
+ "appID": "b"})";
     const char* old = std::getenv("SALVO_CONTENT");
     std::string saved = old ? old : "";
     setenv("SALVO_CONTENT", root.c_str(), 1);
     EXPECT_EQ(loadAdsSettings("ScriptableObject/Missing"), nullptr);
     EXPECT_TRUE(log_->contains("'ScriptableObject/Missing' not loaded"));
     EXPECT_EQ(loadAdsSettings("ScriptableObject/Broken"), nullptr);
-    EXPECT_TRUE(log_->contains("'ScriptableObject/Broken' is not a JSON object of fields"));
+    EXPECT_TRUE(log_->contains("ScriptableObject/Broken: is not valid JSON at line 1, column "));
     auto partial = loadAdsSettings("ScriptableObject/Partial");
     ASSERT_TRUE(partial);
     EXPECT_FALSE(partial->isTestAds);
     EXPECT_EQ(partial->bannerAdID, "b");
-    EXPECT_TRUE(log_->contains("field 'isTestAds' has the wrong type"));
-    EXPECT_TRUE(log_->contains("field 'rewardedAdID' is missing"));
+    EXPECT_TRUE(log_->contains("isTestAds: must be true or false, not a string; it keeps its default"));
+    EXPECT_TRUE(log_->contains("rewardedAdID: is missing; it keeps its default"));
+    EXPECT_TRUE(log_->contains("ScriptableObject/Partial: bannerAdSize: is not a known field"));
+    EXPECT_EQ(loadAdsSettings("ScriptableObject/Twice"), nullptr);
+    EXPECT_TRUE(log_->contains("ScriptableObject/Twice: appID: appears twice in the same object"));
     if (old)
         setenv("SALVO_CONTENT", saved.c_str(), 1);
     else
