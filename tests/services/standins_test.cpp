@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/services/ads_settings.hpp"
+#include "game/services/web_pages.hpp"
 #include "services/local_remote_config.hpp"
 #include "services/service_thread.hpp"
 #include "services/standin_config.hpp"
@@ -120,6 +121,8 @@ TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
         << R"({"isTestAds": "yes", "bannerAdID": "b", "bannerAdSize": 3})";
     std::ofstream(root / "ScriptableObject" / "Twice.json") << R"({"appID": "a",
  "appID": "b"})";
+    std::ofstream(root / "ScriptableObject" / "Pages.json")
+        << R"({"privacyPolicy": 3, "gameStorePage": "g", "makerStorePage": "m", "otherGamePage": "o", "blog": "b"})";
     const char* old = std::getenv("SALVO_CONTENT");
     std::string saved = old ? old : "";
     setenv("SALVO_CONTENT", root.c_str(), 1);
@@ -136,6 +139,13 @@ TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
     EXPECT_TRUE(log_->contains("ScriptableObject/Partial: bannerAdSize: is not a known field"));
     EXPECT_EQ(loadAdsSettings("ScriptableObject/Twice"), nullptr);
     EXPECT_TRUE(log_->contains("ScriptableObject/Twice: appID: appears twice in the same object"));
+    WebPages pages = loadWebPages("ScriptableObject/Pages");
+    EXPECT_EQ(pages.privacyPolicy, "");
+    EXPECT_EQ(pages.gameStorePage, "g");
+    EXPECT_TRUE(
+        log_->contains("Web pages ScriptableObject/Pages: privacyPolicy: must be a string, not a number; "
+                       "that button opens nothing"));
+    EXPECT_TRUE(log_->contains("Web pages ScriptableObject/Pages: blog: is not a known field"));
     if (old)
         setenv("SALVO_CONTENT", saved.c_str(), 1);
     else
