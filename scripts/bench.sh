@@ -27,7 +27,7 @@ if [[ $campaign == 1 ]]; then
     # One core for the game: the service thread shares it.
     peak taskset -c 0 ./build/release/app/salvo play --campaign --store "$work/campaign.sqlite" --seed 1 --quiet \
         >"$work/campaign.rss"
-    tail -n 1 "$work/out" >"$work/campaign.txt"
+    grep "wall time" "$work/out" | tail -n 1 >"$work/campaign.txt"
     cp "$work/cpu" "$work/campaign.cpu"
     # The first three missions visit every environment scene once.
     peak ./build/release/app/salvo play --missions 3 --store "$work/one.sqlite" --seed 1 --quiet >"$work/one.rss"

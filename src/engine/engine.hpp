@@ -3,6 +3,7 @@
 // The live engines form a stack; the newest is current, and components reach it through
 // Engine::current(). Engines may end in any order: the stack drops each one as it goes.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -165,12 +166,21 @@ class Engine {
     struct StepList {
         std::vector<Component*> components;
         uint8_t bit;
-        void (Component::*step)();
     };
-    StepList frameSteps_{{}, Component::kFrameStepBit, &Component::frameStep};
-    StepList lateFrameSteps_{{}, Component::kLateFrameStepBit, &Component::lateFrameStep};
-    StepList physicsSteps_{{}, Component::kPhysicsStepBit, &Component::physicsStep};
+    StepList frameSteps_{{}, Component::kFrameStepBit};
+    StepList lateFrameSteps_{{}, Component::kLateFrameStepBit};
+    StepList physicsSteps_{{}, Component::kPhysicsStepBit};
+    template <void (Component::*Step)()>
     static void runStep(StepList& list);
+    static void refreshRunnable(Component& c) {
+        c.runnable_ = c.started_ && c.enabledNotified_ && !c.isDestroyPending();
+    }
+    struct ActivationBuffers {
+        std::vector<SceneObject*> objects;
+        std::vector<Handle> components;
+    };
+    std::deque<ActivationBuffers> activationBuffers_;  // by nesting depth; a deque keeps them in place
+    size_t activationDepth_ = 0;
     std::vector<Handle> pendingWake_;
     std::vector<Handle> pendingStart_;
     bool destroyQueued_ = false;
