@@ -80,6 +80,9 @@ class Engine {
     T* findFirst() const;
     template <class T>
     std::vector<T*> findAll(bool includeInactive = false) const;
+    // The same into `out` (emptied first), so a caller that scans often reuses one buffer.
+    template <class T>
+    void findAll(std::vector<T*>& out, bool includeInactive = false) const;
     SceneObject* findObject(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -222,11 +225,17 @@ T* Engine::findFirst() const {
 template <class T>
 std::vector<T*> Engine::findAll(bool includeInactive) const {
     std::vector<T*> out;
+    findAll(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void Engine::findAll(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     for (Component* c : components_) {
         if (c->isDestroyPending() || (!includeInactive && !c->object().activeInHierarchy())) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
-    return out;
 }
 
 template <class S, class... Args>

@@ -2,6 +2,8 @@
 // The live components of one type, listed as they wake, so the game and its tools find them
 // without scanning the scene: `engine.subsystem<Registry<T>>()`. A component joins with `add`
 // (from its wake) and leaves by being destroyed; walks skip components being destroyed.
+// `Tag` names a list of its own, for components of several types that share an interface
+// (`Registry<Component, TimedPickup>`).
 #include <algorithm>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace salvo {
 
 class Engine;
 
-template <class T>
+template <class T, class Tag = T>
 class Registry : public Subsystem {
   public:
     explicit Registry(Engine&) {}
