@@ -3,6 +3,9 @@
 //
 //   BM_SceneLoad/N          loading environment scene N until its first frame
 //   BM_FightFrame           one bot-played frame of mission 45 in its fight (fixed window)
+//   BM_FightFrameAllocations  its allocations: all frames, steady ones (no spawn, removal or death)
+//                           and event frames apart; SALVO_ALLOC_TRACE=FILE writes where steady
+//                           frames allocate
 //   BM_FloorBullet          a bare physics world with the same colliders, bodies, steps and queries
 //   BM_FloorCrowd           a bare crowd update with the same agents on the same mesh
 //   BM_FloorVirtualCalls    a bare loop of virtual calls over 1,000 objects
