@@ -484,7 +484,8 @@ bool PlayBot::coverSpot(Vec3 eye, double now) {
     if (!physics) return false;
     // Where the fight comes from: the enemies on the radar.
     HudNavigation* radar = HudNavigation::instance.get();
-    std::vector<Vec3> enemyEyes;
+    std::vector<Vec3>& enemyEyes = enemyEyes_;
+    enemyEyes.clear();
     for (const auto& o : engine_.objects()) {
         if (o->parent() || !livingEnemy(*o)) continue;
         Vec3 p = o->transform().position();
@@ -496,7 +497,8 @@ bool PlayBot::coverSpot(Vec3 eye, double now) {
     // nearer place wins a tie.
     float bestScore = -1e9f;
     bool found = false;
-    for (BoxCollider* box : engine_.findAll<BoxCollider>()) {
+    engine_.findAll(boxes_);
+    for (BoxCollider* box : boxes_) {
         if (box->isTrigger() || box->object().layer() != 0 || box->object().parent() == nullptr) continue;
         const Transform& t = box->transform();
         Vec3 size = box->size();

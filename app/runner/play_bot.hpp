@@ -16,8 +16,10 @@
 #include "runner/skill.hpp"
 
 namespace salvo {
+class BoxCollider;
 class Button;
 class Engine;
+class ExplosiveObject;
 class SceneObject;
 class TouchButton;
 class TouchInput;
@@ -137,6 +139,11 @@ class PlayBot {
     double itemSince_ = 0;
     float itemBestDistance_ = 0;
     std::vector<std::pair<ObjectRef, double>> itemsGivenUp_;
+    // This frame's pickups and barrels, from the engine's lists of them; reused.
+    std::vector<SceneObject*> items_;
+    std::vector<ExplosiveObject*> barrels_;
+    std::vector<BoxCollider*> boxes_;  // the low cover, looked over every few seconds
+    std::vector<Vec3> enemyEyes_;
     double nextGrenade_ = 0;
     bool grenadePressed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/registry.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
@@ -93,7 +94,12 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEn
     float reach = seesEnemy ? kReachSeeing : inFight ? kReachInLull : kReachQuiet;
     SceneObject* best = nullptr;
     float bestScore = 1e9f;
-    for (const auto& o : engine_.objects()) {
+    items_.clear();
+    engine_.subsystem<Registry<Component, TimedPickup>>().forEach([this](Component& c) {
+        SceneObject* o = &c.object();
+        if (std::find(items_.begin(), items_.end(), o) == items_.end()) items_.push_back(o);
+    });
+    for (SceneObject* o : items_) {
         SceneObject& item = *o;
         if (!item.activeInHierarchy() || item.isDestroyPending() || givenUp(item)) continue;
         bool health = item.getComponent<HealthPickup>() != nullptr;
@@ -140,7 +146,11 @@ bool PlayBot::barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint) {
     if (!physics || !cam) return false;
     float best = kBarrelSightRange;
     bool found = false;
-    for (ExplosiveObject* x : engine_.findAll<ExplosiveObject>()) {
+    barrels_.clear();
+    engine_.subsystem<Registry<ExplosiveObject>>().forEach([this](ExplosiveObject& x) {
+        if (x.object().activeInHierarchy()) barrels_.push_back(&x);
+    });
+    for (ExplosiveObject* x : barrels_) {
         SceneObject& b = x->object();
         if (!intactBarrel(b)) continue;
         Vec3 p = b.transform().position();

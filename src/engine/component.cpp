@@ -34,16 +34,17 @@ void Component::stopAllRoutines() {
 }
 
 void Component::defineOperation(std::string name, std::function<void()> fn) {
-    operations_[std::move(name)] = std::move(fn);
+    if (!operations_) operations_ = std::make_unique<Operations>();
+    (*operations_)[std::move(name)] = std::move(fn);
 }
 
 bool Component::hasOperation(std::string_view operation) const {
-    return operations_.find(std::string(operation)) != operations_.end();
+    return operations_ && operations_->find(operation) != operations_->end();
 }
 
 bool Component::call(std::string_view operation) {
-    auto it = operations_.find(std::string(operation));
-    if (it == operations_.end()) {
+    auto it = operations_ ? operations_->find(operation) : Operations::iterator();
+    if (!operations_ || it == operations_->end()) {
         logWarning("object '" + object_->name() + "' has no operation '" + std::string(operation) +
                    "' to call; define it with defineOperation in its component");
         return false;

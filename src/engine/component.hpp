@@ -2,6 +2,7 @@
 // A component: behaviour attached to a scene object. The engine calls its steps in the order
 // written in docs/engine-lifecycle.md.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,9 +104,20 @@ class Component {
     bool startQueued_ = false;
     bool wakeQueued_ = false;
     bool destroyNotified_ = false;
+    // Started, enabled and not being destroyed (with its object): kept by the engine at each
+    // change, so the repeated steps test one flag and never reach the object.
+    bool runnable_ = false;
     static constexpr uint8_t kFrameStepBit = 1, kLateFrameStepBit = 2, kPhysicsStepBit = 4;
     uint8_t repeatedSteps_ = kFrameStepBit | kLateFrameStepBit | kPhysicsStepBit;  // may be overridden
-    std::unordered_map<std::string, std::function<void()>> operations_;
+    // Looked up by view: calling an operation by name copies no string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Operations = std::unordered_map<std::string, std::function<void()>, NameHash, std::equal_to<>>;
+    // Out of line and made by the first operation defined: most components have none, and a
+    // small component keeps its own fields on the same cache line as the engine's flags.
+    std::unique_ptr<Operations> operations_;
 };
 
 // ---- SceneObject templates that need Component ----

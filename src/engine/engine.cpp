@@ -130,6 +130,7 @@ void Engine::markDestroyed(SceneObject& o) {
     if (!o.destroyPending_) {
         o.destroyPending_ = true;
         destroyQueued_ = true;
+        for (auto& c : o.components_) c->runnable_ = false;
     }
     for (SceneObject* c : o.children_) markDestroyed(*c);
 }
@@ -150,6 +151,7 @@ void Engine::destroy(Component& component) {
     if (!component.destroyPending_) {
         component.destroyPending_ = true;
         destroyQueued_ = true;
+        component.runnable_ = false;
     }
 }
 
@@ -199,6 +201,7 @@ void Engine::componentActivated(Component& c) {
 void Engine::notifyEnabled(Component& c) {
     if (c.enabledNotified_) return;
     c.enabledNotified_ = true;
+    refreshRunnable(c);
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         pendingStart_.push_back(c.handle_);
@@ -209,14 +212,25 @@ void Engine::notifyEnabled(Component& c) {
 void Engine::notifyDisabled(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
+    refreshRunnable(c);
     c.onDisable();
 }
 
 void Engine::objectActivationChanged(SceneObject& root, bool nowActive) {
-    // Collect first: the steps called below may change the tree.
-    std::vector<SceneObject*> objs;
+    // Collect first: the steps called below may change the tree. A change made from inside one
+    // of those steps collects into the next buffer, so each depth reuses its own storage.
+    if (activationDepth_ == activationBuffers_.size()) activationBuffers_.emplace_back();
+    ActivationBuffers& buf = activationBuffers_[activationDepth_];
+    struct Depth {
+        size_t& d;
+        explicit Depth(size_t& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(activationDepth_);
+    std::vector<SceneObject*>& objs = buf.objects;
+    objs.clear();
     root.collectActiveSubtree(objs);
-    std::vector<Handle> comps;
+    std::vector<Handle>& comps = buf.components;
+    comps.clear();
     for (SceneObject* o : objs)
         for (auto& c : o->components_) comps.push_back(c->handle_);
     for (Handle h : comps) {
@@ -253,6 +267,7 @@ void Engine::runStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enabledNotified_ || c->isDestroyPending()) continue;
             c->started_ = true;
+            refreshRunnable(*c);
             c->start();
         }
     }
@@ -265,7 +280,7 @@ void Engine::runPhysicsSteps() {
         time_.physicsAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         time_.inPhysicsStep_ = true;
-        runStep(physicsSteps_);
+        runStep<&Component::physicsStep>(physicsSteps_);
         for (size_t i = 0; i < subsystems_.size(); ++i)
             subsystems_[i].second->physicsStep(time_.fixedDeltaTime);
         time_.inPhysicsStep_ = false;
@@ -414,7 +429,7 @@ void Engine::step(float frameTime) {
     runStarts();
     runPhysicsSteps();
     runStarts();
-    runStep(frameSteps_);
+    runStep<&Component::frameStep>(frameSteps_);
     routines_.resumeFrame();
     delayedCalls_.run();
     if (!timedDestroys_.empty()) {
@@ -424,7 +439,7 @@ void Engine::step(float frameTime) {
         std::erase_if(timedDestroys_, [this](auto& d) { return !d.target || d.due <= time_.time_ + 1e-6; });
     }
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->afterFrameStep();
-    runStep(lateFrameSteps_);
+    runStep<&Component::lateFrameStep>(lateFrameSteps_);
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->afterLateFrameStep();
     routines_.resumeEndOfFrame();
     flushDestroyed();
@@ -434,21 +449,22 @@ void Engine::step(float frameTime) {
 }
 
 // Components created during the step join its end and run in it, as they are appended.
+template <void (Component::*Step)()>
 void Engine::runStep(StepList& list) {
     bool drop = false;
+    const uint8_t bit = list.bit;
     for (size_t i = 0; i < list.components.size(); ++i) {
         Component* c = list.components[i];
-        if (!(c->repeatedSteps_ & list.bit)) {
+        if (!(c->repeatedSteps_ & bit)) {
             drop = true;
             continue;
         }
-        if (c->started_ && c->enabledNotified_ && !c->isDestroyPending()) {
-            (c->*list.step)();
-            drop = drop || !(c->repeatedSteps_ & list.bit);
+        if (c->runnable_) {
+            (c->*Step)();
+            drop = drop || !(c->repeatedSteps_ & bit);
         }
     }
-    if (drop)
-        std::erase_if(list.components, [bit = list.bit](Component* c) { return !(c->repeatedSteps_ & bit); });
+    if (drop) std::erase_if(list.components, [bit](Component* c) { return !(c->repeatedSteps_ & bit); });
 }
 
 void Engine::runFrames(int n) {

@@ -3,6 +3,7 @@
 // The live engines form a stack; the newest is current, and components reach it through
 // Engine::current(). Engines may end in any order: the stack drops each one as it goes.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -79,6 +80,9 @@ class Engine {
     T* findFirst() const;
     template <class T>
     std::vector<T*> findAll(bool includeInactive = false) const;
+    // The same into `out` (emptied first), so a caller that scans often reuses one buffer.
+    template <class T>
+    void findAll(std::vector<T*>& out, bool includeInactive = false) const;
     SceneObject* findObject(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -165,12 +169,21 @@ class Engine {
     struct StepList {
         std::vector<Component*> components;
         uint8_t bit;
-        void (Component::*step)();
     };
-    StepList frameSteps_{{}, Component::kFrameStepBit, &Component::frameStep};
-    StepList lateFrameSteps_{{}, Component::kLateFrameStepBit, &Component::lateFrameStep};
-    StepList physicsSteps_{{}, Component::kPhysicsStepBit, &Component::physicsStep};
+    StepList frameSteps_{{}, Component::kFrameStepBit};
+    StepList lateFrameSteps_{{}, Component::kLateFrameStepBit};
+    StepList physicsSteps_{{}, Component::kPhysicsStepBit};
+    template <void (Component::*Step)()>
     static void runStep(StepList& list);
+    static void refreshRunnable(Component& c) {
+        c.runnable_ = c.started_ && c.enabledNotified_ && !c.isDestroyPending();
+    }
+    struct ActivationBuffers {
+        std::vector<SceneObject*> objects;
+        std::vector<Handle> components;
+    };
+    std::deque<ActivationBuffers> activationBuffers_;  // by nesting depth; a deque keeps them in place
+    size_t activationDepth_ = 0;
     std::vector<Handle> pendingWake_;
     std::vector<Handle> pendingStart_;
     bool destroyQueued_ = false;
@@ -212,11 +225,17 @@ T* Engine::findFirst() const {
 template <class T>
 std::vector<T*> Engine::findAll(bool includeInactive) const {
     std::vector<T*> out;
+    findAll(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void Engine::findAll(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     for (Component* c : components_) {
         if (c->isDestroyPending() || (!includeInactive && !c->object().activeInHierarchy())) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
-    return out;
 }
 
 template <class S, class... Args>

@@ -1,4 +1,5 @@
 // The lifecycle order: wake, enable, start, physics/frame/late steps, disable, destroy.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,55 @@ TEST_F(Lifecycle, WalksAreSafeAgainstChangesMadeDuringThem) {
     engine().findObject("root")->setActive(false);
     engine().step();
     EXPECT_EQ(g_trace, (std::vector<std::string>{"toggler.disable", "b.disable", "b.destroy"}));
+}
+
+// What an earlier frame step does to a later component's object holds for the rest of the frame.
+TEST_F(Lifecycle, AComponentStoppedByAnEarlierStepTakesNoLaterStepThatFrame) {
+    enum class Act { DestroyObject, DestroyParent, DestroyComponent, Deactivate, Disable };
+    struct Actor : Component {
+        Act act{};
+        SceneObject* target = nullptr;
+        void frameStep() override {
+            if (!target) return;
+            Tracer* t = target->getComponent<Tracer>();
+            switch (act) {
+                case Act::DestroyObject:
+                    engine().destroy(*target);
+                    break;
+                case Act::DestroyParent:
+                    engine().destroy(*target->parent());
+                    break;
+                case Act::DestroyComponent:
+                    engine().destroy(*t);
+                    break;
+                case Act::Deactivate:
+                    target->setActive(false);
+                    break;
+                case Act::Disable:
+                    t->setEnabled(false);
+                    break;
+            }
+            target = nullptr;
+        }
+    };
+    for (Act act :
+         {Act::DestroyObject, Act::DestroyParent, Act::DestroyComponent, Act::Deactivate, Act::Disable}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        Actor* actor = nullptr;
+        loadScene([&](Engine& e) {
+            actor = e.createObject("actor").addComponent<Actor>();
+            auto& parent = e.createObject("parent");
+            e.createObject("y", &parent).addComponent<Tracer>("y");
+        });
+        engine().step();
+        g_trace.clear();
+        actor->act = act;
+        actor->target = engine().findObject("y");
+        engine().step();
+        EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "y.frame"), 0);
+        EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "y.late"), 0);
+        EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "y.disable"), 1);
+    }
 }
 
 TEST_F(Lifecycle, FocusAndPauseReachEnabledComponents) {

@@ -4,15 +4,41 @@
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <execinfo.h>
+#include <link.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::atomic<uint64_t> g_allocations{0};
 
+// Where allocations come from, while tracing: fixed storage, so tracing allocates nothing itself.
+constexpr int kTraceDepth = 14, kTraceSlots = 2048;
+struct Site {
+    void* frames[kTraceDepth];
+    int depth;
+};
+Site g_sites[kTraceSlots];
+std::atomic<int> g_siteCount{0};
+std::atomic<bool> g_tracing{false};
+thread_local bool t_inTrace = false;
+
+void noteSite() {
+    if (!g_tracing.load(std::memory_order_relaxed) || t_inTrace) return;
+    int i = g_siteCount.fetch_add(1);
+    if (i >= kTraceSlots) return;
+    t_inTrace = true;
+    g_sites[i].depth = backtrace(g_sites[i].frames, kTraceDepth);
+    t_inTrace = false;
+}
+
 void* allocate(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    noteSite();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -26,6 +52,7 @@ void* allocateAligned(std::size_t n, std::align_val_t a) {
 // The two libraries allocate through hooks of their own; these count there too.
 void* libraryAlloc(size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    noteSite();
     return std::malloc(n ? n : 1);
 }
 void* detourAlloc(size_t n, dtAllocHint) {
@@ -40,6 +67,33 @@ const bool g_hooked = [] {
 
 uint64_t salvo::bench::allocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
+}
+
+void salvo::bench::traceAllocations(bool on) {
+    if (on) {
+        void* warm[2];
+        backtrace(warm, 2);  // loads the unwinder before the first traced allocation
+    }
+    g_tracing.store(on);
+}
+
+void salvo::bench::writeAllocationSites(std::FILE* out) {
+    // Addresses relative to the binary, for addr2line -f -C -e perf_bench.
+    uintptr_t base = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* b) {
+            *static_cast<uintptr_t*>(b) = info->dlpi_addr;
+            return 1;
+        },
+        &base);
+    int n = out ? std::min(g_siteCount.load(), kTraceSlots) : 0;
+    for (int i = 0; i < n; ++i) {
+        std::fprintf(out, "site");
+        for (int f = 1; f < g_sites[i].depth; ++f)
+            std::fprintf(out, " 0x%lx", reinterpret_cast<uintptr_t>(g_sites[i].frames[f]) - base);
+        std::fprintf(out, "\n");
+    }
+    g_siteCount = 0;
 }
 
 void* operator new(std::size_t n) {

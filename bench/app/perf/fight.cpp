@@ -10,13 +10,13 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/prefs_manager.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/service_hub.hpp"
 #include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_motor.hpp"
 #include "kits/ai/behaviour_controller.hpp"
 #include "kits/ai/spawn_point.hpp"
 #include "runner/skill.hpp"
 #include "scenes/mission_scene.hpp"
-#include "game/services/service_hub.hpp"
 
 namespace salvo::bench {
 

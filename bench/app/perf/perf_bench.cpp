@@ -3,6 +3,9 @@
 //
 //   BM_SceneLoad/N          loading environment scene N until its first frame
 //   BM_FightFrame           one bot-played frame of mission 45 in its fight (fixed window)
+//   BM_FightFrameAllocations  its allocations: all frames, steady ones (no spawn, removal or death)
+//                           and event frames apart; SALVO_ALLOC_TRACE=FILE writes where steady
+//                           frames allocate
 //   BM_FloorBullet          a bare physics world with the same colliders, bodies, steps and queries
 //   BM_FloorCrowd           a bare crowd update with the same agents on the same mesh
 //   BM_FloorVirtualCalls    a bare loop of virtual calls over 1,000 objects
@@ -16,6 +19,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -30,6 +35,7 @@
 #include "fight.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/progress/missions.hpp"
+#include "kits/ai/ai_motor.hpp"
 
 using namespace salvo;
 using salvo::bench::allocationCount;
@@ -187,21 +193,63 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 
-// The same window, counting only the frames' own allocations.
+// The same window, counting only the frames' own allocations. A frame is steady when no scene
+// object was created or destroyed in it and no enemy died: spawns and deaths are events, and
+// their frames are counted apart.
 void BM_FightFrameAllocations(benchmark::State& state) {
     Fight f(kFightMission);
     f.play(kFightWarmSeconds);
-    uint64_t allocs = allocationCount();
-    int quiet = 0;  // frames that allocated nothing
+    std::vector<Ref<AIMotor>> motors;
+    auto deaths = [&motors] {
+        int n = 0;
+        for (const Ref<AIMotor>& m : motors) n += !m || m->isDead();
+        return n;
+    };
+    const char* tracePath = std::getenv("SALVO_ALLOC_TRACE");  // where steady frames allocate
+    std::FILE* trace = tracePath ? std::fopen(tracePath, "w") : nullptr;
+    uint64_t all = 0, steadyAllocs = 0;
+    int quiet = 0, steady = 0, steadyQuiet = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        size_t objects = f.engine->objects().size();
+        motors.clear();
+        for (AIMotor* m : f.engine->findAll<AIMotor>(true)) motors.emplace_back(m);
+        int dead = deaths();
+        if (trace) bench::traceAllocations(true);
+        state.ResumeTiming();
         uint64_t before = allocationCount();
         f.frame();
-        quiet += allocationCount() == before;
+        uint64_t n = allocationCount() - before;
+        state.PauseTiming();
+        bool isSteady = f.engine->objects().size() == objects && deaths() == dead;
+        if (trace) {
+            bench::traceAllocations(false);
+            if (isSteady && n > 0)
+                bench::writeAllocationSites(trace);
+            else
+                bench::writeAllocationSites(nullptr);
+        }
+        all += n;
+        quiet += n == 0;
+        if (isSteady) {
+            ++steady;
+            steadyAllocs += n;
+            steadyQuiet += n == 0;
+        }
+        state.ResumeTiming();
     }
+    if (trace) std::fclose(trace);
     double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocs) / frames;
-    // Spawns, new paths and deaths allocate; the frames between them should not.
+    state.counters["allocs_per_frame"] = static_cast<double>(all) / frames;
     state.counters["frames_allocating_nothing"] = quiet / frames;
+    state.counters["steady_frames"] = steady / frames;
+    state.counters["allocs_per_steady_frame"] = steady ? static_cast<double>(steadyAllocs) / steady : 0.0;
+    state.counters["steady_frames_allocating_nothing"] =
+        steady ? static_cast<double>(steadyQuiet) / steady : 1.0;
+    state.counters["allocs_per_event_frame"] =
+        steady < state.iterations()
+            ? static_cast<double>(all - steadyAllocs) / (frames - static_cast<double>(steady))
+            : 0.0;
 }
 BENCHMARK(BM_FightFrameAllocations)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 

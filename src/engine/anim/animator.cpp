@@ -98,7 +98,7 @@ bool Animator::ensureState() {
     if (bound_ != controller) {
         // A new asset starts over in its default state; triggers of the old one do not carry.
         bound_ = controller;
-        set_.clear();
+        for (auto& t : set_) t.second = false;
         stateIndex_ = -1;
         if (const AnimatorState* s = bound_->state(bound_->defaultState())) enter(*s);
     }
@@ -118,7 +118,12 @@ void Animator::setTrigger(std::string_view name) {
         engine().subsystem<Animators>().warnUndefinedTrigger(controller.get(), name);
         return;
     }
-    set_.insert(std::string(name));
+    for (auto& t : set_)
+        if (t.first == name) {
+            t.second = true;
+            return;
+        }
+    set_.emplace_back(std::string(name), true);
 }
 
 void Animator::resetTrigger(std::string_view name) {
@@ -126,12 +131,14 @@ void Animator::resetTrigger(std::string_view name) {
         engine().subsystem<Animators>().warnUndefinedTrigger(controller.get(), name);
         return;
     }
-    auto it = set_.find(name);
-    if (it != set_.end()) set_.erase(it);
+    for (auto& t : set_)
+        if (t.first == name) t.second = false;
 }
 
 bool Animator::isTriggerSet(std::string_view name) const {
-    return set_.find(name) != set_.end();
+    for (auto& t : set_)
+        if (t.first == name) return t.second;
+    return false;
 }
 
 void Animator::play(std::string_view name) {
@@ -170,16 +177,26 @@ bool Animator::fireEvent(const AnimationEvent& e) {
     Ref<Animator> self(this);
     unsigned serial = serial_;
     bool found = false;
-    // Snapshot: an operation may add or remove components.
-    std::vector<Ref<Component>> targets;
+    // Snapshot: an operation may add or remove components. The member buffer is reused across
+    // frames; an event fired from inside another's operation on this animator takes its own.
+    std::vector<Ref<Component>> own;
+    std::vector<Ref<Component>>& targets = firing_ ? own : eventTargets_;
+    bool outer = !firing_;
+    firing_ = true;
+    targets.clear();
     for (auto& c : object().components()) targets.emplace_back(c.get());
-    for (auto& r : targets) {
-        Component* c = r.get();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        Component* c = targets[i].get();
         if (!c || c->isDestroyPending() || !c->hasOperation(e.operation)) continue;
         found = true;
         c->call(e.operation);
-        if (!self || !isActiveAndEnabled() || serial_ != serial) return false;
+        if (!self) return false;  // gone with its buffers: nothing of it may be touched
+        if (!isActiveAndEnabled() || serial_ != serial) {
+            if (outer) firing_ = false;
+            return false;
+        }
     }
+    if (outer) firing_ = false;
     if (!found && warnedMissing_.insert(e.operation).second)
         logWarning("Animation event '" + e.operation + "' of state '" + currentState() + "' on '" +
                    object().name() + "': no component has that operation");
@@ -193,25 +210,47 @@ bool Animator::advanceTime(float dt) {
     includeStart_ = false;
     time_ = t1;
     if (live.events.empty() || live.length <= 0) return true;
-    const AnimationClip clip = live;  // an operation may edit the asset while the events fire
     auto passes = [&](float at) { return (inclusive ? at >= t0 : at > t0) && at <= t1; };
-    if (!clip.loop) {
-        for (auto& e : clip.events)
-            if (e.time <= clip.length && passes(e.time) && !fireEvent(e)) return false;
-        return true;
-    }
     // Looping: every play of the clip that the step covers, in order. A clip so short against
     // the state's time that the play count leaves integer range has no events we could place.
-    if (t1 / clip.length > 1e12f) return true;
-    long first = static_cast<long>(std::floor(t0 / clip.length));
-    long last = static_cast<long>(std::floor(t1 / clip.length));
-    for (long k = first; k <= last && k - first < 1000; ++k)
-        for (auto& e : clip.events) {
-            if (e.time >= clip.length) continue;
-            float at = static_cast<float>(k) * clip.length + e.time;
-            if (passes(at) && !fireEvent(e)) return false;
+    if (live.loop && t1 / live.length > 1e12f) return true;
+    long first = live.loop ? static_cast<long>(std::floor(t0 / live.length)) : 0;
+    long last = live.loop ? static_cast<long>(std::floor(t1 / live.length)) : 0;
+    auto placed = [&](const AnimationClip& clip, long k, const AnimationEvent& e, float& at) {
+        if (clip.loop ? e.time >= clip.length : e.time > clip.length) return false;
+        at = static_cast<float>(k) * clip.length + e.time;
+        return true;
+    };
+    // Most steps pass no event: look before taking the copy the firing needs.
+    bool any = false;
+    for (long k = first; k <= last && k - first < 1000 && !any; ++k)
+        for (auto& e : live.events) {
+            float at;
+            if (placed(live, k, e, at) && passes(at)) {
+                any = true;
+                break;
+            }
         }
-    return true;
+    if (!any) return true;
+    // An operation may edit the asset while the events fire: they fire from a copy, kept in a
+    // member so the copy reuses its storage from step to step.
+    AnimationClip own;
+    bool outer = !copying_;
+    AnimationClip& clip = outer ? clipCopy_ : own;
+    clip = live;
+    copying_ = true;
+    Ref<Animator> self(this);
+    bool going = true;
+    for (long k = first; k <= last && k - first < 1000 && going; ++k)
+        for (auto& e : clip.events) {
+            float at;
+            if (placed(clip, k, e, at) && passes(at) && !fireEvent(e)) {
+                going = false;
+                break;
+            }
+        }
+    if (self && outer) copying_ = false;
+    return going;
 }
 
 void Animator::advance(float dt) {

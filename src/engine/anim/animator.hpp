@@ -137,8 +137,14 @@ class Animator : public Component {
     unsigned serial_ = 0;        // grows on every state entry
     bool triggerTaken_ = false;  // at most one trigger transition per step
     int transitions_ = 0;
-    std::set<std::string, std::less<>> set_;
+    // Each trigger name this animator has seen, and whether it is set: setting one again reuses
+    // its entry, so triggers allocate only the first time a name is set.
+    std::vector<std::pair<std::string, bool>> set_;
     std::set<std::string, std::less<>> warnedMissing_;
+    // Reused by the event pass, so a step that fires events allocates nothing once warm.
+    std::vector<Ref<Component>> eventTargets_;
+    AnimationClip clipCopy_;
+    bool firing_ = false, copying_ = false;
 };
 
 // Steps every enabled animator on an active object, in creation order.

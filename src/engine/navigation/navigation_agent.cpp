@@ -74,13 +74,10 @@ bool NavigationAgent::computePath(NavigationWorld& world) {
         corners_.clear();
         return false;
     }
-    std::vector<Vec3> corners = world.impl_->path(static_cast<dtPolyRef>(polygon_), transform().position(),
-                                                  target_, world.settings.agentHeight);
-    if (corners.empty()) {
-        corners_.clear();
-        return false;
-    }
-    corners_ = std::move(corners);
+    // Into the agent's own buffer: a new path reuses the last one's storage.
+    world.impl_->path(static_cast<dtPolyRef>(polygon_), transform().position(), target_,
+                      world.settings.agentHeight, corners_);
+    if (corners_.empty()) return false;
     destination_ = corners_.back();
     nextCorner_ = corners_.size() > 1 ? 1 : 0;
     return true;

@@ -21,7 +21,9 @@ struct NavigationWorld::Impl {
     void reset();
     dtPolyRef nearest(Vec3 p, Vec3 halfExtents, Vec3& out) const;
     dtPolyRef nearestWidening(Vec3 p, float agentHeight, Vec3& out) const;
-    std::vector<Vec3> path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight) const;
+    // The corners from start to target into `corners` (emptied first; left empty when there is no way).
+    void path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
+              std::vector<Vec3>& corners) const;
 };
 
 namespace navbake {

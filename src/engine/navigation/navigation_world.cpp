@@ -62,19 +62,19 @@ dtPolyRef NavigationWorld::Impl::nearestWidening(Vec3 p, float agentHeight, Vec3
     return 0;
 }
 
-std::vector<Vec3> NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target,
-                                              float agentHeight) const {
-    std::vector<Vec3> corners;
+void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
+                                 std::vector<Vec3>& corners) const {
+    corners.clear();
     Vec3 end;
     dtPolyRef endRef = nearestWidening(target, agentHeight, end);
-    if (!query || !startRef || !endRef) return corners;
+    if (!query || !startRef || !endRef) return;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     float s[3] = {start.x, start.y, start.z};
     float t[3] = {end.x, end.y, end.z};
     if (dtStatusFailed(query->findPath(startRef, endRef, s, t, &filter, polys, &count, kMaxPathPolys)) ||
         count == 0)
-        return corners;
+        return;
     if (polys[count - 1] != endRef) {
         // Unreachable target: end at the point of the last reachable polygon nearest to it.
         float closest[3];
@@ -85,10 +85,9 @@ std::vector<Vec3> NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Ve
     int n = 0;
     if (dtStatusFailed(
             query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
-        return corners;
+        return;
     for (int i = 0; i < n; ++i)
         corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
-    return corners;
 }
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -331,8 +330,9 @@ std::optional<Vec3> NavigationWorld::nearestPoint(Vec3 p, float searchDistance) 
 std::vector<Vec3> NavigationWorld::findPath(Vec3 from, Vec3 to) const {
     Vec3 start;
     dtPolyRef ref = impl_->nearestWidening(from, settings.agentHeight, start);
-    if (!ref) return {};
-    return impl_->path(ref, start, to, settings.agentHeight);
+    std::vector<Vec3> corners;
+    if (ref) impl_->path(ref, start, to, settings.agentHeight, corners);
+    return corners;
 }
 
 void NavigationWorld::addAgent(NavigationAgent& a) {

@@ -4,63 +4,82 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/registry.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/stable_sort.hpp"
 
 namespace salvo {
 
+void CommandBuffer::clear() {
+    for (RenderCommand& c : commands_) spare_[static_cast<size_t>(c.kind)].push_back(std::move(c));
+    commands_.clear();
+}
+
+RenderCommand& CommandBuffer::record(RenderCommand::Kind kind) {
+    std::vector<RenderCommand>& spare = spare_[static_cast<size_t>(kind)];
+    if (spare.empty()) return commands_.emplace_back(RenderCommand{kind});
+    RenderCommand& c = commands_.emplace_back(std::move(spare.back()));
+    spare.pop_back();
+    // Every field back to its default; the strings and the sheet keep their storage, and only
+    // the kind that sets them reuses them.
+    c.target = {};
+    c.source = {};
+    c.width = c.height = c.depthBits = 0;
+    c.format = RenderTextureFormat::Default;
+    c.filter = FilterMode::Point;
+    c.clearDepth = c.clearColor = false;
+    c.clearValue = Color::clear();
+    c.rendererObject.clear();
+    c.materialName.clear();
+    c.shaderName.clear();
+    c.pass = 0;
+    return c;
+}
+
 void CommandBuffer::getTemporaryRT(int nameId, int width, int height, int depthBits, FilterMode filter,
                                    RenderTextureFormat format) {
-    RenderCommand c{RenderCommand::Kind::GetTemporaryRT};
+    RenderCommand& c = record(RenderCommand::Kind::GetTemporaryRT);
     c.target = RenderTargetId::property(nameId);
     c.width = std::max(width, 1);
     c.height = std::max(height, 1);
     c.depthBits = depthBits;
     c.filter = filter;
     c.format = format;
-    commands_.push_back(std::move(c));
 }
 
 void CommandBuffer::releaseTemporaryRT(int nameId) {
-    RenderCommand c{RenderCommand::Kind::ReleaseTemporaryRT};
-    c.target = RenderTargetId::property(nameId);
-    commands_.push_back(std::move(c));
+    record(RenderCommand::Kind::ReleaseTemporaryRT).target = RenderTargetId::property(nameId);
 }
 
 void CommandBuffer::setRenderTarget(RenderTargetId target) {
-    RenderCommand c{RenderCommand::Kind::SetRenderTarget};
-    c.target = target;
-    commands_.push_back(std::move(c));
+    record(RenderCommand::Kind::SetRenderTarget).target = target;
 }
 
 void CommandBuffer::clearRenderTarget(bool clearDepth, bool clearColor, Color value) {
-    RenderCommand c{RenderCommand::Kind::ClearRenderTarget};
+    RenderCommand& c = record(RenderCommand::Kind::ClearRenderTarget);
     c.clearDepth = clearDepth;
     c.clearColor = clearColor;
     c.clearValue = value;
-    commands_.push_back(std::move(c));
 }
 
 void CommandBuffer::drawRenderer(Renderer* renderer, Material* material, int submesh, int pass) {
     if (!renderer || renderer->isDestroyPending()) return;
-    RenderCommand c{RenderCommand::Kind::DrawRenderer};
+    RenderCommand& c = record(RenderCommand::Kind::DrawRenderer);
     c.rendererObject = renderer->object().name();
-    c.materialName = material ? material->name : "";
+    if (material) c.materialName = material->name;
     c.pass = pass;
     c.depthBits = submesh;
-    commands_.push_back(std::move(c));
 }
 
 void CommandBuffer::blitFullscreenTriangle(RenderTargetId source, RenderTargetId destination,
                                            const PropertySheet& sheet, int pass) {
-    RenderCommand c{RenderCommand::Kind::BlitFullscreen};
+    RenderCommand& c = record(RenderCommand::Kind::BlitFullscreen);
     c.source = source;
     c.target = destination;
-    c.shaderName = sheet.shader ? sheet.shader->name : "";
+    if (sheet.shader) c.shaderName = sheet.shader->name;
     c.pass = pass;
     c.sheetValues = sheet.properties;
-    commands_.push_back(std::move(c));
 }
 
 PropertySheet& PropertySheetFactory::get(const ShaderRef& shader) {
@@ -72,6 +91,10 @@ PropertySheet& PropertySheetFactory::get(const ShaderRef& shader) {
     sheets_.push_back(
         std::make_unique<PropertySheet>(PropertySheet{shader, Material(std::string(name), shader)}));
     return *sheets_.back();
+}
+
+void PostProcessVolume::wake() {
+    engine().subsystem<Registry<PostProcessVolume>>().add(*this);
 }
 
 PostProcessLayer::Entry* PostProcessLayer::entryFor(const PostProcessEffectSettings& s) {
@@ -97,8 +120,10 @@ void PostProcessLayer::render(Camera& camera) {
     buffer_.name = "PostProcessing";
     ++frames_;
     volumes_.clear();
-    for (PostProcessVolume* v : engine().findAll<PostProcessVolume>())
-        if (v->enabled() && v->isGlobal && v->weight > 0.0f && v->profile) volumes_.push_back(v);
+    engine().subsystem<Registry<PostProcessVolume>>().forEach([this](PostProcessVolume& v) {
+        if (v.enabled() && v.object().activeInHierarchy() && v.isGlobal && v.weight > 0.0f && v.profile)
+            volumes_.push_back(&v);
+    });
     stableSort(volumes_.begin(), volumes_.end(), [](auto* a, auto* b) { return a->priority < b->priority; });
     DepthTextureMode flags = DepthTextureMode::None;
     for (PostProcessVolume* v : volumes_) {

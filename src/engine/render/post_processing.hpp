@@ -124,10 +124,15 @@ class CommandBuffer {
     void blitFullscreenTriangle(RenderTargetId source, RenderTargetId destination, const PropertySheet& sheet,
                                 int pass);
     const std::vector<RenderCommand>& commands() const { return commands_; }
-    void clear() { commands_.clear(); }
+    // Keeps the records' storage for the next frame's commands of the same kind.
+    void clear();
 
   private:
+    // A record of `kind` with every field at its default, reusing a cleared record's storage.
+    RenderCommand& record(RenderCommand::Kind kind);
     std::vector<RenderCommand> commands_;
+    std::vector<RenderCommand>
+        spare_[static_cast<size_t>(RenderCommand::Kind::BlitFullscreen) + 1];  // by kind
 };
 
 class PropertySheetFactory {
@@ -177,6 +182,8 @@ class PostProcessVolume : public Component {
     bool isGlobal = true;
     float weight = 1.0f;
     float priority = 0.0f;
+    // Joins the engine's registry of volumes, which the layers read each frame.
+    void wake() override;
 };
 
 // On a camera object: runs every effect of the scene's enabled volumes when the camera renders.

@@ -72,11 +72,14 @@ void Tween::finish() {
 }
 
 void Tween::step(float dt) {
-    if (killed_ || paused_ || complete_) return;
+    if (killed_) return;
+    // A paused or completed tween kept for replay goes with its target too: nothing can play it
+    // again, and keeping it would grow the list with every scene.
     if (!targetAlive()) {
         killed_ = true;
         return;
     }
+    if (paused_ || complete_) return;
     if (delayLeft_ > 0) {
         delayLeft_ -= dt;
         if (delayLeft_ > 0) return;

@@ -6,7 +6,6 @@
 #include "engine/tween/tweens.hpp"
 #include "game/mission/bullet_cam.hpp"
 #include "game/mission/game_manager.hpp"
-#include "kits/shooter/player_controller.hpp"
 #include "game/player/input_control.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
@@ -15,6 +14,7 @@
 #include "kits/ai/ai_motor.hpp"
 #include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/level_fader.hpp"
+#include "kits/shooter/player_controller.hpp"
 
 namespace salvo {
 
@@ -42,8 +42,9 @@ void GameManager::releaseFireHold() {
 
 void GameManager::pulse(SceneObject& o, float to, float half) {
     ObjectRef ref(&o);
-    engine().subsystem<Tweens>().scale(o, to, half).onComplete([this, ref, half] {
-        if (SceneObject* x = ref.get()) engine().subsystem<Tweens>().scale(*x, 1.0f, half);
+    // Discarded when done, whatever the engine-wide default: a pulse is never replayed.
+    engine().subsystem<Tweens>().scale(o, to, half).setAutoKill(true).onComplete([this, ref, half] {
+        if (SceneObject* x = ref.get()) engine().subsystem<Tweens>().scale(*x, 1.0f, half).setAutoKill(true);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/registry.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/scalar.hpp"
 #include "game/player/pickup_steps.hpp"
@@ -31,6 +32,10 @@ int wholeDamage(float amount) {
 }
 
 }  // namespace
+
+void ExplosiveObject::wake() {
+    engine().subsystem<Registry<ExplosiveObject>>().add(*this);
+}
 
 void ExplosiveObject::start() {
     myTransform = &transform();

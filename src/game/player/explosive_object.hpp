@@ -49,6 +49,8 @@ class ExplosiveObject : public Component, public WeaponHitReceiver, public Explo
     bool isgrenade = false;
     std::vector<Ref<Collider>> hitColliders;
 
+    // Joins the engine's list of them, which the game's tools walk instead of the scene.
+    void wake() override;
     void start() override;
     void ApplyDamage(float damage);
     Routine DetonateModified();

@@ -2,11 +2,16 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/registry.hpp"
 #include "game/player/pickup_steps.hpp"
 #include "kits/shooter/mission_link.hpp"
 #include "kits/shooter/player_controller.hpp"
 
 namespace salvo {
+
+void GrenadePickup::wake() {
+    engine().subsystem<Registry<Component, TimedPickup>>().add(*this);
+}
 
 void GrenadePickup::start() {
     FPSPlayerComponent = findPlayerController(*this);

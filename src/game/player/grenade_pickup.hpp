@@ -19,6 +19,8 @@ class GrenadePickup : public Component, public TimedPickup {
     AudioClipRef pickupSound;
     Ref<PlayerController> FPSPlayerComponent;
 
+    // Joins the engine's list of them, which the game's tools walk instead of the scene.
+    void wake() override;
     void start() override;
     void onTriggerEnter(Collider& other) override;
     void frameStep() override;

@@ -2,11 +2,16 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/registry.hpp"
 #include "game/player/pickup_steps.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/sights.hpp"
 
 namespace salvo {
+
+void HealthPickup::wake() {
+    engine().subsystem<Registry<Component, TimedPickup>>().add(*this);
+}
 
 void HealthPickup::start() {
     myTransform = &transform();

@@ -22,6 +22,8 @@ class HealthPickup : public Component, public TimedPickup {
     SpriteRef healthPickupReticle;  // read by nothing; stays: the pickup's authored reticle
     float startTime = 0;
 
+    // Joins the engine's list of them, which the game's tools walk instead of the scene.
+    void wake() override;
     void start() override;
     void onTriggerEnter(Collider& other) override;
     void frameStep() override;

@@ -2,12 +2,17 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/registry.hpp"
 #include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/mission_link.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 
 namespace salvo {
+
+void WeaponPickup::wake() {
+    engine().subsystem<Registry<Component, TimedPickup>>().add(*this);
+}
 
 void WeaponPickup::frameStep() {
     MissionLink* m = MissionLink::current();

@@ -11,6 +11,8 @@ class WeaponPickup : public Component, public TimedPickup {
   public:
     int weaponNumber = 0;  // the gun it gives, in store order
     bool removeOnUse = true;
+    // Joins the engine's list of timed pickups, which the game's tools walk instead of the scene.
+    void wake() override;
     void frameStep() override;
     void onTriggerEnter(Collider& other) override;
     void DestroyWeapon(float waitTime);

@@ -116,6 +116,29 @@ TEST_F(Render, SourcesAreDrawnInOrderAndDestroyedOnesSkipped) {
     EXPECT_EQ(layer_->lastFrame().commands().size(), 5u);
 }
 
+// Records reuse the last frame's storage: nothing of an earlier frame shows in a later one.
+TEST_F(Render, EachFrameRecordsOnlyWhatItDrew) {
+    auto* r = engine().createObject("a source with a long object name").addComponent<MeshRenderer>();
+    r->sharedMaterial = Material::make("a material with a long name");
+    g_sources.emplace_back(r);
+    engine().step();
+    ASSERT_EQ(layer_->lastFrame().commands().size(), 5u);
+    EXPECT_EQ(layer_->lastFrame().commands()[3].materialName, "a material with a long name");
+    r->sharedMaterial = nullptr;
+    warp_->magnitude = 0.25f;
+    engine().runFrames(2);
+    const auto& cmds = layer_->lastFrame().commands();
+    ASSERT_EQ(cmds.size(), 5u);
+    EXPECT_EQ(cmds[3].rendererObject, "a source with a long object name");
+    EXPECT_EQ(cmds[3].materialName, "");
+    EXPECT_EQ(cmds[3].shaderName, "");
+    EXPECT_EQ(cmds[4].shaderName, "Hidden/Custom/Warp");
+    EXPECT_FLOAT_EQ(cmds[4].sheetValues.getFloat("_Magnitude"), 0.25f);
+    EXPECT_TRUE(cmds[3].sheetValues.floats().empty());
+    EXPECT_EQ(cmds[1].target, RenderTargetId::property(cmds[0].target.id));
+    EXPECT_EQ(cmds[1].width, 0);
+}
+
 TEST_F(Render, DisabledEffectsAndCamerasRenderNothing) {
     warp_->enabled = false;
     engine().step();

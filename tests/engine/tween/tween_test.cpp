@@ -212,6 +212,21 @@ TEST_F(Tweening, ATweenStopsSilentlyWhenItsTargetIsDestroyed) {
     EXPECT_EQ(tweens().activeCount(), 0u);
 }
 
+TEST_F(Tweening, KeptTweensGoWithTheirTargets) {
+    tweens().defaultAutoKill = false;
+    auto& other = engine().createObject("other");
+    auto* otherRect = other.addComponent<RectTransform>();
+    tweens().anchorPosX(*rect_, 100, 0.1f);                   // completes and is kept
+    tweens().anchorPosX(*otherRect, 100, 0.1f).pause();       // paused and kept
+    tweens().anchorPosX(*rect_, 50, 0.1f).setAutoKill(true);  // discarded when done
+    engine().runFrames(3);
+    EXPECT_EQ(tweens().activeCount(), 2u);
+    engine().destroy(*o_);
+    engine().destroy(other);
+    engine().runFrames(2);
+    EXPECT_EQ(tweens().activeCount(), 0u);
+}
+
 TEST_F(Tweening, ConcurrentTweensOnOneValueBothRunAndTheLaterWins) {
     rect_->anchoredPosition = {0, 0};
     tweens().anchorPosX(*rect_, -55, 0.2f);
