@@ -3,7 +3,9 @@
 // store is checked the way the next start reads it. A second suite stops the process inside the
 // store's commit, at the Nth write or sync of a mission, through the fault-injecting VFS.
 //
-// SALVO_RELIABILITY_KILLS sets the number of kills (scripts/reliability.sh --kills N).
+// SALVO_RELIABILITY_KILLS sets the number of kills (scripts/reliability.sh --kills N),
+// SALVO_RELIABILITY_SHARD the seed of the kill moments when the kills are shared over several
+// processes, and SALVO_BINARY the binary under test (the script runs a copy of the build's).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -30,9 +32,14 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-int killsWanted(int fallback) {
-    const char* v = std::getenv("SALVO_RELIABILITY_KILLS");
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
+}
+
+const char* salvoBinary() {
+    const char* v = std::getenv("SALVO_BINARY");
+    return v && *v ? v : SALVO_BINARY;
 }
 
 int intOf(const StoreFile& f, const char* key) {
@@ -57,10 +64,10 @@ Life runSalvo(const std::vector<std::string>& args, int killAfterMs) {
         ::dup2(null, 2);
         ::close(pipeFd[0]);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(SALVO_BINARY));
+        argv.push_back(const_cast<char*>(salvoBinary()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(SALVO_BINARY, argv.data());
+        ::execv(salvoBinary(), argv.data());
         ::_exit(127);
     }
     ::close(pipeFd[1]);
@@ -146,7 +153,7 @@ class CrashAnywhere : public ::testing::Test {
 };
 
 TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsAsWithoutKills) {
-    const int wanted = killsWanted(30);
+    const int wanted = envInt("SALVO_RELIABILITY_KILLS", 30);
     std::string refStore = (dir_ / "reference.sqlite").string();
     copyStart(refStore);
     auto refStart = Clock::now();
@@ -157,7 +164,7 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
     }
     StoreFile reference = readStoreFile(refStore);
 
-    std::mt19937 rng(20261223);
+    std::mt19937 rng(20261223u + static_cast<unsigned>(envInt("SALVO_RELIABILITY_SHARD", 0)));
     // Kill moments spread over a whole uninterrupted round: boot, menu, loads, play, result screens.
     int roundMs = static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - refStart).count());
