@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -49,19 +51,27 @@ int intOf(const StoreFile& f, const char* key) {
 
 struct Life {
     std::string out;
+    std::string err;  // the end of what it wrote on its error stream
     bool killed = false;
     int exitCode = -1;
 };
 
-// Runs salvo with `args`; SIGKILLs it after `killAfterMs` unless it ends first (< 0: never).
-Life runSalvo(const std::vector<std::string>& args, int killAfterMs) {
+std::string tailOf(const fs::path& file, size_t bytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return all.size() > bytes ? all.substr(all.size() - bytes) : all;
+}
+
+// Runs salvo with `args`; SIGKILLs it after `killAfterMs` unless it ends first (< 0: never). Its
+// error stream goes to `errFile`, so a failure shows what the game (or a sanitizer) said.
+Life runSalvo(const std::vector<std::string>& args, int killAfterMs, const fs::path& errFile) {
     int pipeFd[2];
     if (::pipe(pipeFd) != 0) std::abort();
     pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(pipeFd[1], 1);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 2);
+        int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
         ::close(pipeFd[0]);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(salvoBinary()));
@@ -100,6 +110,7 @@ Life runSalvo(const std::vector<std::string>& args, int killAfterMs) {
         life.killed = false;
         life.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    life.err = tailOf(errFile, 4000);
     return life;
 }
 
@@ -131,8 +142,8 @@ class CrashAnywhere : public ::testing::Test {
   protected:
     void SetUp() override {
         start_ = (dir_ / "start.sqlite").string();
-        Life boot = runSalvo({"play", "--store", start_, "--missions", "0", "--quiet"}, -1);
-        ASSERT_EQ(boot.exitCode, 0) << boot.out;
+        Life boot = runSalvo({"play", "--store", start_, "--missions", "0", "--quiet"}, -1, errFile());
+        ASSERT_EQ(boot.exitCode, 0) << boot.out << boot.err;
     }
     // Plays on until mission kGoal is reached: as many missions as are left to reach it.
     std::vector<std::string> play(const std::string& store) const {
@@ -141,6 +152,7 @@ class CrashAnywhere : public ::testing::Test {
                 "--frame-time", "0.05",    "--skill", "high"};
     }
     static bool reached(const StoreFile& f) { return intOf(f, "PassedLevels") >= kGoal; }
+    fs::path errFile() const { return dir_ / "salvo.err"; }
     void copyStart(const std::string& to) const {
         fs::copy_file(start_, to, fs::copy_options::overwrite_existing);
         std::error_code ec;
@@ -159,8 +171,8 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
     auto refStart = Clock::now();
     for (int tries = 0; !reached(readStoreFile(refStore)); ++tries) {
         ASSERT_LT(tries, 10);
-        Life ref = runSalvo(play(refStore), -1);
-        ASSERT_EQ(ref.exitCode, 0) << ref.out;
+        Life ref = runSalvo(play(refStore), -1, errFile());
+        ASSERT_EQ(ref.exitCode, 0) << ref.out << ref.err;
     }
     StoreFile reference = readStoreFile(refStore);
 
@@ -177,7 +189,7 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
         StoreFile prev = readStoreFile(store);
         for (;;) {
             int after = moment(rng);
-            Life life = runSalvo(play(store), kills < wanted ? after : -1);
+            Life life = runSalvo(play(store), kills < wanted ? after : -1, errFile());
             ++lives;
             ASSERT_LT(lives, 3 * wanted + 100) << "the run does not get on";
             StoreFile now = readStoreFile(store);
@@ -210,7 +222,7 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             if (unprinted == 1) ++unprintedUnlocks;
             prev = now;
             if (!life.killed) {
-                ASSERT_EQ(life.exitCode, 0) << life.out;
+                ASSERT_EQ(life.exitCode, 0) << life.out << life.err;
                 if (reached(now)) break;
                 continue;  // the bot failed a mission: play on
             }
