@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +23,10 @@
 #include <sstream>
 
 #include "fault_vfs.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "runner/runner.hpp"
 #include "store_check.hpp"
+#include "testing/gun_catalogue.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace salvo::testing {
@@ -54,6 +55,7 @@ struct Life {
     std::string err;  // the end of what it wrote on its error stream
     bool killed = false;
     int exitCode = -1;
+    int ms = 0;  // its wall time
 };
 
 std::string tailOf(const fs::path& file, size_t bytes) {
@@ -82,6 +84,7 @@ Life runSalvo(const std::vector<std::string>& args, int killAfterMs, const fs::p
     }
     ::close(pipeFd[1]);
     Life life;
+    const auto started = Clock::now();
     auto deadline = Clock::now() + std::chrono::milliseconds(killAfterMs < 0 ? 600000 : killAfterMs);
     char buf[4096];
     for (;;) {
@@ -111,6 +114,8 @@ Life runSalvo(const std::vector<std::string>& args, int killAfterMs, const fs::p
         life.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     life.err = tailOf(errFile, 4000);
+    life.ms = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
     return life;
 }
 
@@ -119,6 +124,7 @@ Life runSalvo(const std::vector<std::string>& args, int killAfterMs, const fs::p
 struct Printed {
     int unlocks = 0;
     long coins = 0;
+    int missions = 0;  // mission lines
 };
 Printed printedResults(const std::string& out, int passedBefore) {
     Printed p;
@@ -132,10 +138,22 @@ Printed printedResults(const std::string& out, int passedBefore) {
             at == std::string::npos || std::sscanf(line.c_str() + at, " coins %d", &coins) != 1)
             continue;
         std::string r = result;
+        ++p.missions;
         if ((r == "passed" || r == "skipped") && mission == passedBefore + p.unlocks) ++p.unlocks;
         if (r != "skipped") p.coins += coins;  // a skip's coins were paid by the failed screen
     }
     return p;
+}
+
+// What the guns bought between two stores cost: coins go down only for them.
+long spentOnGuns(const StoreFile& before, const StoreFile& now) {
+    long spent = 0;
+    const auto& guns = gunCatalogue()->guns;
+    for (size_t i = 0; i < guns.size(); ++i) {
+        std::string key = pref_keys::Gun(static_cast<int>(i));
+        if (intOf(now, key.c_str()) == 1 && intOf(before, key.c_str()) == 0) spent += guns[i].item_Price;
+    }
+    return spent;
 }
 
 class CrashAnywhere : public ::testing::Test {
@@ -178,9 +196,13 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
 
     std::mt19937 rng(20261223u + static_cast<unsigned>(envInt("SALVO_RELIABILITY_SHARD", 0)));
     // Kill moments spread over a whole uninterrupted round: boot, menu, loads, play, result screens.
+    // The machine's speed changes while the suite runs (other tests start and end), so the round's
+    // time is measured again by every life that ends before its kill; kills planned for a round
+    // measured while the machine was slower would mostly land after the game had ended.
     int roundMs = static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - refStart).count());
-    std::uniform_int_distribution<int> moment(40, std::max(200, roundMs));
+    using Moments = std::uniform_int_distribution<int>;
+    Moments moment(40, std::max(200, roundMs));
     std::string store = (dir_ / "prefs.sqlite").string();
     int kills = 0, rounds = 0, lives = 0, unprintedUnlocks = 0;
     while (kills < wanted) {
@@ -207,19 +229,16 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             int unprinted = dp - printed.unlocks;
             ASSERT_TRUE(unprinted == 0 || unprinted == 1) << life.out;
             // Coins go down only for a gun bought in the menu's store.
-            bool bought = false;
-            for (const auto& [k, v] : now.values)
-                if (k.rfind("Gun", 0) == 0 && k.size() > 3 &&
-                    std::isdigit(static_cast<unsigned char>(k[3])) && intOf(now, k.c_str()) == 1 &&
-                    intOf(prev, k.c_str()) == 0)
-                    bought = true;
-            if (!bought) {
-                ASSERT_GE(dc - printed.coins, 0) << "coins went missing";
-                if (unprinted == 1) {
-                    EXPECT_GT(dc - printed.coins, 0) << "an unlock stored without its coins";
-                }
+            const long kept = dc + spentOnGuns(prev, now) - printed.coins;
+            ASSERT_GE(kept, 0) << "coins went missing\n" << life.out;
+            if (unprinted == 1) {
+                EXPECT_GT(kept, 0) << "an unlock stored without its coins\n" << life.out;
+                ++unprintedUnlocks;
             }
-            if (unprinted == 1) ++unprintedUnlocks;
+            if (!life.killed && kills < wanted && printed.missions > 0) {
+                roundMs = life.ms * (kGoal - 1) / printed.missions;
+                moment.param(Moments::param_type(40, std::max(200, roundMs)));
+            }
             prev = now;
             if (!life.killed) {
                 ASSERT_EQ(life.exitCode, 0) << life.out << life.err;
@@ -245,7 +264,9 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             }
         }
         EXPECT_EQ(final.values.size(), reference.values.size());
-        EXPECT_GE(intOf(final, "TotalCoins"), intOf(readStoreFile(start_), "TotalCoins"));
+        const StoreFile start = readStoreFile(start_);
+        EXPECT_GE(intOf(final, "TotalCoins") + spentOnGuns(start, final), intOf(start, "TotalCoins"))
+            << "coins went missing over the round";
         std::printf("[ crash    ] round %d ended: \"TotalCoins\" %d (uninterrupted %d)\n", rounds,
                     intOf(final, "TotalCoins"), intOf(reference, "TotalCoins"));
     }
