@@ -32,8 +32,8 @@ struct MissionRow {
     bool passed = false;  // false: the run left the mission unpassed (skipped or ended)
     double time = 0;      // game seconds of the passing attempt
     int kills = 0, headshots = 0, target = 0, health = 0;  // of the passing attempt
-    int coins = 0;                                         // earned in every attempt of the mission
-    long cumulativeCoins = 0;                              // earned so far in the run, this mission included
+    long coins = 0;            // earned in every attempt of the mission (a sum of ints: it needs more room)
+    long cumulativeCoins = 0;  // earned so far in the run, this mission included
 };
 std::vector<MissionRow> missionRows(const RunData& run);
 

@@ -97,7 +97,8 @@ TapeFrame frameOf(const Node& n) {
     n.expectObject({"f", "dt", "b", "a", "p", "w"});
     TapeFrame f;
     f.frame = n.field("f").whole(1, std::numeric_limits<long>::max());
-    if (auto dt = n.optionalField("dt")) f.frameTime = dt->single();
+    if (auto dt = n.optionalField("dt"))
+        f.frameTime = static_cast<float>(dt->real(kTapeMinFrameTime, kTapeMaxFrameTime));
     if (auto b = n.optionalField("b"))
         b->eachField([&](const std::string& key, const Node& v) { f.buttons[key] = v.boolean(); });
     if (auto a = n.optionalField("a"))

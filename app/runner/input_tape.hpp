@@ -18,6 +18,9 @@
 namespace salvo::runner {
 
 inline constexpr int kTapeFormatVersion = 1;
+// The frame times a recording may hold (in its options and its frames): a time of zero or below
+// would stall the replayed clock, and the mission watchdog with it.
+inline constexpr double kTapeMinFrameTime = 1e-6, kTapeMaxFrameTime = 1.0;
 
 // A widget pressed between two frames, found again by its object's path and its place among the
 // widgets of the same kind on that path.

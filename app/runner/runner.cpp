@@ -791,7 +791,7 @@ bool applyRecordedOptions(const std::string& text, RunOptions& o, std::string& e
         else
             o.level = level.integer(1, kMissionCount);
         o.skill = Skill::at(j.field("skill").number(0, 1));
-        o.frameTime = static_cast<float>(j.field("frameTime").real(1e-6, 1));
+        o.frameTime = static_cast<float>(j.field("frameTime").real(kTapeMinFrameTime, kTapeMaxFrameTime));
         o.missionTimeLimit = j.field("missionTimeLimit").real(0, any);
         o.campaignMissionLimit = j.field("campaignMissionLimit").integer(0, std::numeric_limits<int>::max());
         Node chaos = j.field("chaosSeed");

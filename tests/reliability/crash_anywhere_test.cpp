@@ -3,7 +3,9 @@
 // store is checked the way the next start reads it. A second suite stops the process inside the
 // store's commit, at the Nth write or sync of a mission, through the fault-injecting VFS.
 //
-// SALVO_RELIABILITY_KILLS sets the number of kills (scripts/reliability.sh --kills N).
+// SALVO_RELIABILITY_KILLS sets the number of kills (scripts/reliability.sh --kills N),
+// SALVO_RELIABILITY_SHARD the seed of the kill moments when the kills are shared over several
+// processes, and SALVO_BINARY the binary under test (the script runs a copy of the build's).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,17 +13,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
 #include "fault_vfs.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "runner/runner.hpp"
 #include "store_check.hpp"
+#include "testing/gun_catalogue.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace salvo::testing {
@@ -30,9 +35,14 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-int killsWanted(int fallback) {
-    const char* v = std::getenv("SALVO_RELIABILITY_KILLS");
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
+}
+
+const char* salvoBinary() {
+    const char* v = std::getenv("SALVO_BINARY");
+    return v && *v ? v : SALVO_BINARY;
 }
 
 int intOf(const StoreFile& f, const char* key) {
@@ -42,29 +52,39 @@ int intOf(const StoreFile& f, const char* key) {
 
 struct Life {
     std::string out;
+    std::string err;  // the end of what it wrote on its error stream
     bool killed = false;
     int exitCode = -1;
+    int ms = 0;  // its wall time
 };
 
-// Runs salvo with `args`; SIGKILLs it after `killAfterMs` unless it ends first (< 0: never).
-Life runSalvo(const std::vector<std::string>& args, int killAfterMs) {
+std::string tailOf(const fs::path& file, size_t bytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return all.size() > bytes ? all.substr(all.size() - bytes) : all;
+}
+
+// Runs salvo with `args`; SIGKILLs it after `killAfterMs` unless it ends first (< 0: never). Its
+// error stream goes to `errFile`, so a failure shows what the game (or a sanitizer) said.
+Life runSalvo(const std::vector<std::string>& args, int killAfterMs, const fs::path& errFile) {
     int pipeFd[2];
     if (::pipe(pipeFd) != 0) std::abort();
     pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(pipeFd[1], 1);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 2);
+        int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
         ::close(pipeFd[0]);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(SALVO_BINARY));
+        argv.push_back(const_cast<char*>(salvoBinary()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(SALVO_BINARY, argv.data());
+        ::execv(salvoBinary(), argv.data());
         ::_exit(127);
     }
     ::close(pipeFd[1]);
     Life life;
+    const auto started = Clock::now();
     auto deadline = Clock::now() + std::chrono::milliseconds(killAfterMs < 0 ? 600000 : killAfterMs);
     char buf[4096];
     for (;;) {
@@ -93,6 +113,9 @@ Life runSalvo(const std::vector<std::string>& args, int killAfterMs) {
         life.killed = false;
         life.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    life.err = tailOf(errFile, 4000);
+    life.ms = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
     return life;
 }
 
@@ -101,6 +124,7 @@ Life runSalvo(const std::vector<std::string>& args, int killAfterMs) {
 struct Printed {
     int unlocks = 0;
     long coins = 0;
+    int missions = 0;  // mission lines
 };
 Printed printedResults(const std::string& out, int passedBefore) {
     Printed p;
@@ -114,18 +138,30 @@ Printed printedResults(const std::string& out, int passedBefore) {
             at == std::string::npos || std::sscanf(line.c_str() + at, " coins %d", &coins) != 1)
             continue;
         std::string r = result;
+        ++p.missions;
         if ((r == "passed" || r == "skipped") && mission == passedBefore + p.unlocks) ++p.unlocks;
         if (r != "skipped") p.coins += coins;  // a skip's coins were paid by the failed screen
     }
     return p;
 }
 
+// What the guns bought between two stores cost: coins go down only for them.
+long spentOnGuns(const StoreFile& before, const StoreFile& now) {
+    long spent = 0;
+    const auto& guns = gunCatalogue()->guns;
+    for (size_t i = 0; i < guns.size(); ++i) {
+        std::string key = pref_keys::Gun(static_cast<int>(i));
+        if (intOf(now, key.c_str()) == 1 && intOf(before, key.c_str()) == 0) spent += guns[i].item_Price;
+    }
+    return spent;
+}
+
 class CrashAnywhere : public ::testing::Test {
   protected:
     void SetUp() override {
         start_ = (dir_ / "start.sqlite").string();
-        Life boot = runSalvo({"play", "--store", start_, "--missions", "0", "--quiet"}, -1);
-        ASSERT_EQ(boot.exitCode, 0) << boot.out;
+        Life boot = runSalvo({"play", "--store", start_, "--missions", "0", "--quiet"}, -1, errFile());
+        ASSERT_EQ(boot.exitCode, 0) << boot.out << boot.err;
     }
     // Plays on until mission kGoal is reached: as many missions as are left to reach it.
     std::vector<std::string> play(const std::string& store) const {
@@ -134,6 +170,7 @@ class CrashAnywhere : public ::testing::Test {
                 "--frame-time", "0.05",    "--skill", "high"};
     }
     static bool reached(const StoreFile& f) { return intOf(f, "PassedLevels") >= kGoal; }
+    fs::path errFile() const { return dir_ / "salvo.err"; }
     void copyStart(const std::string& to) const {
         fs::copy_file(start_, to, fs::copy_options::overwrite_existing);
         std::error_code ec;
@@ -146,22 +183,26 @@ class CrashAnywhere : public ::testing::Test {
 };
 
 TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsAsWithoutKills) {
-    const int wanted = killsWanted(30);
+    const int wanted = envInt("SALVO_RELIABILITY_KILLS", 30);
     std::string refStore = (dir_ / "reference.sqlite").string();
     copyStart(refStore);
     auto refStart = Clock::now();
     for (int tries = 0; !reached(readStoreFile(refStore)); ++tries) {
         ASSERT_LT(tries, 10);
-        Life ref = runSalvo(play(refStore), -1);
-        ASSERT_EQ(ref.exitCode, 0) << ref.out;
+        Life ref = runSalvo(play(refStore), -1, errFile());
+        ASSERT_EQ(ref.exitCode, 0) << ref.out << ref.err;
     }
     StoreFile reference = readStoreFile(refStore);
 
-    std::mt19937 rng(20261223);
+    std::mt19937 rng(20261223u + static_cast<unsigned>(envInt("SALVO_RELIABILITY_SHARD", 0)));
     // Kill moments spread over a whole uninterrupted round: boot, menu, loads, play, result screens.
+    // The machine's speed changes while the suite runs (other tests start and end), so the round's
+    // time is measured again by every life that ends before its kill; kills planned for a round
+    // measured while the machine was slower would mostly land after the game had ended.
     int roundMs = static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - refStart).count());
-    std::uniform_int_distribution<int> moment(40, std::max(200, roundMs));
+    using Moments = std::uniform_int_distribution<int>;
+    Moments moment(40, std::max(200, roundMs));
     std::string store = (dir_ / "prefs.sqlite").string();
     int kills = 0, rounds = 0, lives = 0, unprintedUnlocks = 0;
     while (kills < wanted) {
@@ -170,7 +211,7 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
         StoreFile prev = readStoreFile(store);
         for (;;) {
             int after = moment(rng);
-            Life life = runSalvo(play(store), kills < wanted ? after : -1);
+            Life life = runSalvo(play(store), kills < wanted ? after : -1, errFile());
             ++lives;
             ASSERT_LT(lives, 3 * wanted + 100) << "the run does not get on";
             StoreFile now = readStoreFile(store);
@@ -188,22 +229,19 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             int unprinted = dp - printed.unlocks;
             ASSERT_TRUE(unprinted == 0 || unprinted == 1) << life.out;
             // Coins go down only for a gun bought in the menu's store.
-            bool bought = false;
-            for (const auto& [k, v] : now.values)
-                if (k.rfind("Gun", 0) == 0 && k.size() > 3 &&
-                    std::isdigit(static_cast<unsigned char>(k[3])) && intOf(now, k.c_str()) == 1 &&
-                    intOf(prev, k.c_str()) == 0)
-                    bought = true;
-            if (!bought) {
-                ASSERT_GE(dc - printed.coins, 0) << "coins went missing";
-                if (unprinted == 1) {
-                    EXPECT_GT(dc - printed.coins, 0) << "an unlock stored without its coins";
-                }
+            const long kept = dc + spentOnGuns(prev, now) - printed.coins;
+            ASSERT_GE(kept, 0) << "coins went missing\n" << life.out;
+            if (unprinted == 1) {
+                EXPECT_GT(kept, 0) << "an unlock stored without its coins\n" << life.out;
+                ++unprintedUnlocks;
             }
-            if (unprinted == 1) ++unprintedUnlocks;
+            if (!life.killed && kills < wanted && printed.missions > 0) {
+                roundMs = life.ms * (kGoal - 1) / printed.missions;
+                moment.param(Moments::param_type(40, std::max(200, roundMs)));
+            }
             prev = now;
             if (!life.killed) {
-                ASSERT_EQ(life.exitCode, 0) << life.out;
+                ASSERT_EQ(life.exitCode, 0) << life.out << life.err;
                 if (reached(now)) break;
                 continue;  // the bot failed a mission: play on
             }
@@ -226,7 +264,9 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             }
         }
         EXPECT_EQ(final.values.size(), reference.values.size());
-        EXPECT_GE(intOf(final, "TotalCoins"), intOf(readStoreFile(start_), "TotalCoins"));
+        const StoreFile start = readStoreFile(start_);
+        EXPECT_GE(intOf(final, "TotalCoins") + spentOnGuns(start, final), intOf(start, "TotalCoins"))
+            << "coins went missing over the round";
         std::printf("[ crash    ] round %d ended: \"TotalCoins\" %d (uninterrupted %d)\n", rounds,
                     intOf(final, "TotalCoins"), intOf(reference, "TotalCoins"));
     }

@@ -2,7 +2,8 @@
 // resume, focus loss, the application paused). Every mission ends (the run's per-mission watchdog
 // stops one that does not), and memory stays flat from one block of missions to the next.
 //
-// SALVO_SOAK_MISSIONS sets the number of missions (scripts/soak.sh N).
+// SALVO_SOAK_MISSIONS sets the number of missions (scripts/soak.sh N) and SALVO_SOAK_FIRST_BLOCK
+// the first block's seeds, so that the missions can be shared over several processes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -33,12 +34,14 @@ constexpr bool kSanitized = false;
 TEST(Soak, BotMissionsWithRandomInputAllEndAndMemoryStaysFlat) {
     const char* env = std::getenv("SALVO_SOAK_MISSIONS");
     const int total = env && *env ? std::atoi(env) : 20;
+    const char* first = std::getenv("SALVO_SOAK_FIRST_BLOCK");
+    const int firstBlock = first && *first ? std::atoi(first) : 0;
     const int block = 5;
     TempDir dir;
     std::FILE* sink = std::tmpfile();
     std::vector<long> rss;
-    int played = 0, completed = 0, failed = 0, skipped = 0;
-    for (int b = 0; played < total; ++b) {
+    int played = 0, completed = 0, failed = 0, skipped = 0, stopped = 0;
+    for (int b = firstBlock; played < total; ++b) {
         runner::RunOptions o;
         o.storePath = (dir / "prefs.sqlite").string();
         o.seed = 100 + static_cast<uint64_t>(b);
@@ -48,8 +51,13 @@ TEST(Soak, BotMissionsWithRandomInputAllEndAndMemoryStaysFlat) {
         o.quiet = true;
         o.out = o.err = sink;
         runner::RunSummary s = runner::runPlay(o);
-        ASSERT_EQ(s.error, "") << "block " << b;
-        ASSERT_EQ(static_cast<int>(s.missions.size()), o.missions);
+        // A stopped block is counted and the soak goes on, so one run gives every figure.
+        if (!s.error.empty()) {
+            ADD_FAILURE() << "block " << b << ": " << s.error;
+            ++stopped;
+        } else {
+            EXPECT_EQ(static_cast<int>(s.missions.size()), o.missions) << "block " << b;
+        }
         played += o.missions;
         completed += s.completed;
         failed += s.failed;
@@ -60,9 +68,9 @@ TEST(Soak, BotMissionsWithRandomInputAllEndAndMemoryStaysFlat) {
     std::string series;
     for (long kb : rss) series += std::to_string(kb / 1024) + " ";
     std::printf(
-        "[ soak     ] %d missions (%d completed, %d failed, %d skipped), none stopped by the watchdog; "
-        "resident MB after each block of %d: %s\n",
-        played, completed, failed, skipped, block, series.c_str());
+        "[ soak     ] %d missions (%d completed, %d failed, %d skipped), %d blocks stopped by the "
+        "watchdog or an error; resident MB after each block of %d: %s\n",
+        played, completed, failed, skipped, stopped, block, series.c_str());
     if (!kSanitized && rss.size() >= 3) {
         EXPECT_LT(rss.back() - rss[1], 64 * 1024) << "memory grows from block to block: " << series;
     }

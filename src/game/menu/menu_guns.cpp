@@ -10,10 +10,10 @@
 #include "engine/render/renderers.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/widgets.hpp"
-#include "game/menu/gun_rotator.hpp"
 #include "game/menu/menu_manager.hpp"
 #include "game/menu/menu_ui_aninmation.hpp"
 #include "game/menu/purchase_able_item.hpp"
+#include "game/player/gun_rotator.hpp"
 #include "game/progress/pref_keys.hpp"
 
 namespace salvo {

@@ -64,12 +64,33 @@ TEST(BalanceReport, MalformedEventsAreNamedByLine) {
           Case{"{\"type\":\"result\",\"mission\":1}\n", "line 1: result: is missing"},
           Case{"{\"type\":\"result\",\"mission\":1,\"mission\":2}\n", "mission: appears twice"},
           Case{"\n{\"type\":\"result\",\"mission\":1,\"result\":\"passed\",\"kills\":-3}\n",
-               "line 2: kills: must be between 0 and"}}) {
+               "line 2: kills: must be between 0 and"},
+          // Found by the events fuzz target: a type that is not a text, a number beyond an int.
+          Case{"{\"type\":7}\n", "line 1: type: must be a string"},
+          Case{"{\"type\":\"result\",\"mission\":1,\"result\":\"passed\",\"kills\":2.4e43}\n",
+               "line 1: kills: "},
+          Case{"{\"type\":\"result\",\"mission\":1,\"result\":\"passed\",\"kills\":1,\"headshots\":0,"
+               "\"coins\":3000000000}\n",
+               "line 1: coins: "}}) {
         RunData run;
         std::string err;
         EXPECT_FALSE(readEvents(c.text, run, err));
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
+}
+
+// The coins of a mission's attempts sum beyond an int (each attempt's coins fit one).
+TEST(BalanceReport, AMissionsCoinsSumBeyondAnInt) {
+    const std::string attempt =
+        R"({"type":"result","mission":4,"result":"failed","kills":1,"headshots":0,"coins":2000000000,"health":0,"time":3})";
+    RunData run;
+    std::string err;
+    ASSERT_TRUE(readEvents(attempt + "\n" + attempt + "\n", run, err)) << err;
+    auto rows = missionRows(run);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].attempts, 2);
+    EXPECT_EQ(rows[0].coins, 4000000000L);
+    EXPECT_EQ(rows[0].cumulativeCoins, 4000000000L);
 }
 
 TEST(BalanceReport, DrawsAPictureWhosePlotAreaIsNotBlank) {

@@ -184,5 +184,70 @@ TEST_F(ReplayTest, RecordedOptionsThatAreWrongNameTheirField) {
     EXPECT_EQ(o.seed, 18446744073709551615ull) << "a seed is read exactly, to its last bit";
 }
 
+// Lines whose seal is sound but whose values are of the wrong kind or out of range, as a damaged
+// or hostile file can have them: each is refused naming the line, and nothing throws.
+TEST_F(ReplayTest, SealedLinesWithValuesOfTheWrongKindOrRangeAreRefusedNamingTheLine) {
+    TapeRead whole = readTape(tapeBytes());
+    ASSERT_TRUE(whole.tape) << whole.error;
+    const Tape& tape = *whole.tape;
+    const std::string head = headerLine(tape.header) + frameLine(tape.frames[0]);
+    const std::string first = std::to_string(tape.frames[0].frame);
+    const std::string next = std::to_string(tape.frames[0].frame + 1);
+    struct Case {
+        std::string line;  // the third line, after the header and the first frame
+        std::string says;
+    };
+    const std::string damaged = "damaged after frame " + first + " (line 3)";
+    const Case cases[] = {
+        {R"({"f":1e300})", damaged},
+        {R"({"f":)" + next + R"(.5})", damaged},
+        {R"({"f":"7"})", damaged},
+        {R"({"f":)" + next + R"(,"dt":0})", damaged},
+        {R"({"f":)" + next + R"(,"dt":-0.016})", damaged},
+        {R"({"f":)" + next + R"(,"dt":1e40})", damaged},
+        {R"({"f":)" + next + R"(,"a":{"Mouse X":1e300}})", damaged},
+        {R"({"f":)" + next + R"(,"a":0.5})", damaged},
+        {R"({"f":)" + next + R"(,"b":true})", damaged},
+        {R"({"f":)" + next + R"(,"p":[1,2]})", damaged},
+        {R"({"f":)" + next + R"(,"p":[1e300,0,false,false,false,0]})", damaged},
+        {R"({"f":)" + next + R"(,"w":[["button",1e10,"MenuCanvas"]]})", damaged},
+        {R"({"f":)" + next + R"(,"w":[["button",-1,"MenuCanvas"]]})", damaged},
+        {R"({"f":)" + next + R"(,"w":["button"]})", damaged},
+        {R"({"end":-4})", damaged},
+        {R"({"end":4.5})", damaged},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = head + sealedLine(c.line) + endLine(tape.endFrame);
+        TapeRead r;
+        ASSERT_NO_THROW(r = readTape(bytes)) << c.line;
+        EXPECT_FALSE(r.tape) << c.line;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.line << ": " << r.error;
+    }
+
+    // The header: its format and version are looked at before its seal, so a header of any
+    // content is refused with its reason (a version that is an object used to throw).
+    const std::string all = tapeBytes();
+    const std::string rest = all.substr(all.find('\n') + 1);
+    const Case headers[] = {
+        {R"({"format":"salvo-input-tape","version":1,"version":{"seed":1}})", "header is damaged"},
+        {R"({"format":"salvo-input-tape","version":"1"})", "header is damaged"},
+        {R"({"format":"salvo-input-tape","version":1.5})", "header is damaged"},
+        {R"({"format":"salvo-input-tape","version":-3})", "format version -3"},
+        {R"({"format":7,"version":1})", "not a salvo recording"},
+        {R"({"format":"salvo-input-tape","version":1,"content":"x","options":3,"store":{}})",
+         "header is damaged"},
+        {R"({"format":"salvo-input-tape","version":1,"content":"x","options":{},"store":{"Coins":{"int":1e20}}})",
+         "header is damaged"},
+        {R"({"format":"salvo-input-tape","version":1,"content":"x","options":{},"store":{"Vol":{"float":1e300}}})",
+         "header is damaged"},
+    };
+    for (const Case& c : headers) {
+        TapeRead r;
+        ASSERT_NO_THROW(r = readTape(sealedLine(c.line) + rest)) << c.line;
+        EXPECT_FALSE(r.tape) << c.line;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.line << ": " << r.error;
+    }
+}
+
 }  // namespace
 }  // namespace salvo::runner

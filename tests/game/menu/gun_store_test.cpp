@@ -6,8 +6,8 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
-#include "game/menu/gun_rotator.hpp"
 #include "game/menu/purchase_able_item.hpp"
+#include "game/player/gun_rotator.hpp"
 #include "menu_fixture.hpp"
 
 namespace salvo::testing {
@@ -221,7 +221,7 @@ TEST_F(GunStore, DraggingTheModelSpinsItAndZoomsInUntilThePointerIsReleased) {
     EXPECT_TRUE(r->Dragging);
     EXPECT_TRUE(r->zoomBool);
     EXPECT_FALSE(find("GunNavButtons").activeSelf());
-    EXPECT_NEAR(cam->fieldOfView(), GunRotator::kZoomFov, 0.5f);
+    EXPECT_NEAR(cam->fieldOfView(), GunRotator::kZoomedFov, 0.5f);
     EXPECT_GT(find("M4").getComponent<RigidBody>()->angularVelocity().magnitude(), 0.0f);
     p.release();
     engine().runSeconds(0.5);
