@@ -262,8 +262,10 @@ TEST(RealContent, DifficultyRisesThroughTheCampaign) {
     ASSERT_EQ(c.missions.size(), 45u);
     MissionDifficulty prev;
     const MissionSpec* prevMission = nullptr;
+    int n = 0;
     for (const auto& m : c.missions) {
         SCOPED_TRACE(m.levelName);
+        ++n;
         MissionDifficulty d = assessMission(m, c.kinds);
         EXPECT_GE(d.estimatedSeconds, 60.0f);
         EXPECT_LE(d.estimatedSeconds, 180.0f);
@@ -272,6 +274,10 @@ TEST(RealContent, DifficultyRisesThroughTheCampaign) {
             EXPECT_GE(m.enemyInStart, prevMission->enemyInStart);
             EXPECT_GE(d.pressure, prev.pressure - 1e-3f);
             EXPECT_GE(d.threat, prev.threat - 1e-3f);
+            // From the assault missions on the threat climbs by steady shares: no single mission is a wall.
+            if (n >= 26) {
+                EXPECT_LE(d.threat, 1.25f * prev.threat);
+            }
         }
         prev = d;
         prevMission = &m;
