@@ -13,7 +13,6 @@
 #include "game/player/grenade_pickup.hpp"
 #include "game/player/health_pickup.hpp"
 #include "kits/ai/ai_character_health.hpp"
-#include "kits/ai/ai_motor.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
@@ -53,10 +52,9 @@ Vec3 flatOf(Vec3 v) {
     return {v.x, 0.0f, v.z};
 }
 
-bool living(SceneObject& o) {
-    if (o.parent() || !o.compareTag("Enemy") || !o.activeInHierarchy()) return false;
-    AIMotor* m = o.getComponent<AIMotor>();
-    return m && !m->isDead();
+// Blasts hurt the spawned enemies (the soldiers take only shots).
+bool blastable(SceneObject& enemy) {
+    return enemy.getComponent<AICharacterHealth>() != nullptr;
 }
 
 bool intactBarrel(SceneObject& o) {
@@ -65,19 +63,18 @@ bool intactBarrel(SceneObject& o) {
     return x && !x->detonated;
 }
 
+}  // namespace
+
 // Worth the shots only when the blast would take several enemies at once.
-bool worthAShot(Engine& engine, const ExplosiveObject& x) {
+bool PlayBot::worthAShot(const ExplosiveObject& x) const {
     Vec3 p = x.transform().position();
     int kills = 0;
-    for (const auto& o : engine.objects()) {
-        if (!living(*o)) continue;
-        auto* h = o->getComponent<AICharacterHealth>();
-        if (h && x.falloffDamage(distance(p, o->transform().position())) >= h->health) ++kills;
+    for (SceneObject* e : enemies_) {
+        auto* h = e->getComponent<AICharacterHealth>();
+        if (h && x.falloffDamage(distance(p, e->transform().position())) >= h->health) ++kills;
     }
     return kills >= kBarrelKills;
 }
-
-}  // namespace
 
 bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEnemy, bool inFight) {
     GameManager* gm = GameManager::instance.get();
@@ -145,7 +142,7 @@ bool PlayBot::barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint) {
         if (!intactBarrel(b)) continue;
         Vec3 p = b.transform().position();
         if (distance(flatOf(p), flatOf(seen.aimPoint)) > kBarrelReach) continue;
-        if (!worthAShot(engine_, *x)) continue;
+        if (!worthAShot(*x)) continue;
         Vec3 to = p - eye;
         float d = to.magnitude();
         if (d < x->radius + 1.0f || d > best) continue;  // never one that would reach it
@@ -167,7 +164,7 @@ bool PlayBot::crosshairOnBarrel(Vec3 eye, Vec3 forward) {
     if (!physics) return false;
     auto hit = physics->raycast(eye, forward, kBarrelSightRange, kLookMask);
     if (!hit || !intactBarrel(hit->collider->object())) return false;
-    return worthAShot(engine_, *hit->collider->object().getComponent<ExplosiveObject>());
+    return worthAShot(*hit->collider->object().getComponent<ExplosiveObject>());
 }
 
 void PlayBot::throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now) {
@@ -177,8 +174,9 @@ void PlayBot::throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now)
     Vec3 to = seen.aimPoint - eye;
     if (dot(flatOf(to).normalized(), flatOf(forward).normalized()) < 0.97f) return;  // not facing them yet
     int group = 0;
-    for (const auto& o : engine_.objects())
-        if (living(*o) && distance(flatOf(o->transform().position()), flatOf(seen.aimPoint)) <= kGroupRadius)
+    for (SceneObject* e : enemies_)
+        if (blastable(*e) &&
+            distance(flatOf(e->transform().position()), flatOf(seen.aimPoint)) <= kGroupRadius)
             ++group;
     if (group < kGroupSize) return;
     nextGrenade_ = now + kGrenadeEvery;
