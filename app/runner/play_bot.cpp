@@ -120,6 +120,8 @@ constexpr double kGiveUpTarget = 15.0;
 constexpr double kFightBreak = 3.0;
 // Nobody seen for this long (and not hurt) is no longer a fight: it leaves cover and hunts.
 constexpr double kQuietSeconds = 8.0;
+// Hurt this recently with nobody in sight, it looks for who shot it.
+constexpr double kHurtTurnSeconds = 1.5;
 // A person glances at the result of a toggle before touching it again.
 constexpr double kFireToggleSeconds = 1.0;
 
@@ -574,6 +576,7 @@ bool PlayBot::coverSpot(Vec3 eye, double now) {
         for (Vec3 local : {Vec3{size.x * 0.5f + kCoverGap, 0, 0}, Vec3{-size.x * 0.5f - kCoverGap, 0, 0},
                            Vec3{0, 0, size.z * 0.5f + kCoverGap}, Vec3{0, 0, -size.z * 0.5f - kCoverGap}}) {
             Vec3 spot = flat(c + t.transformDirection(local));
+            if (distance(spot, flat(eye)) > kCoverSearch) continue;  // the far end of a long wall
             Vec3 body = spot + Vec3{0.0f, kBodyCentre, 0.0f};
             int hidden = 0;
             for (Vec3 from : enemyEyes) {
@@ -732,6 +735,11 @@ void PlayBot::play() {
         if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
             // Turn to where it last saw someone.
             turnTowards(eye, forward, lastSeenPoint_, skill_.turnRateDeg * dt);
+        } else if (now - lastHurtTime_ < kHurtTurnSeconds && radarBlip(eye, blip)) {
+            // Shot by someone out of sight: it turns to the nearest blip, on its way to cover.
+            turnTowards(eye, forward, blip, skill_.turnRateDeg * dt);
+            if (skill_.useCover && coverSpot(eye, now) && distance(flat(eye), coverSpot_) > 0.4f)
+                moveTowards(forward, steer(eye, coverSpot_ + Vec3{0, eye.y, 0}));
         } else if (seekItem(eye, forward, now, dt, false, inFight)) {
             // Walking to health, grenades or a gun.
         } else if (skill_.useCover && inFight && coverSpot(eye, now) &&

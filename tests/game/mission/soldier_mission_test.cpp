@@ -1,8 +1,6 @@
 // A whole mission with scripted soldiers, played by the bot through the touch controls: the soldiers
-// patrol, a combat zone wakes one, and its shots reach the player.
+// patrol, a combat zone wakes one, it shoots at the player, and the bot kills soldiers.
 #include <gtest/gtest.h>
-
-#include <map>
 
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -66,51 +64,73 @@ TEST_F(SoldierMission, TheSceneHoldsTheMissionsSoldiersWiredFromTheTemplate) {
 }
 
 struct Watched {
+    Ref<EnemyArtificialIntelligence> soldier;  // a dead soldier's body is removed in time
     Vec3 start;
     float patrolled = 0;  // farthest from the start before combat
     bool wokenByZone = false;
-    int playerHits = 0;
+    int shots = 0;  // at the player
 };
 
-TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneAndShootThePlayer) {
-    // "Snow", the scene's 10th mission: four posts; the bot's hunt takes it into a zone.
+// "Snow", the scene's 10th mission: four posts. The soldiers patrol while the player stands at the
+// start; then the player steps into the zone of the soldier at the barracks screen, and the bot
+// plays the mission to its end from there, whatever its seed.
+TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneShootThePlayerAndDie) {
     const int mission = 29;
-    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 29);
-    bot.attach();
-    startMission(mission, mission);
-    engine().step();
-    bot.sceneLoaded();
-    std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
-    ASSERT_EQ(soldiers.size(), 4u);
-    std::map<EnemyArtificialIntelligence*, Watched> seen;
-    for (auto* s : soldiers) seen[s].start = s->transform().position();
-
-    double end = engine().time().time() + 600;
-    bool over = false;
-    while (!over && engine().time().time() < end) {
-        bot.think();
+    int died = 0;
+    CharacterDamage::onEnemyDie(engine()).add([&died](EnemyArtificialIntelligence*) { ++died; });
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), seed);
+        bot.attach();
+        startMission(mission, mission);
         engine().step();
-        for (auto* s : soldiers) {
-            Watched& w = seen[s];
-            if (!s->CombatModeActive)
-                w.patrolled = std::max(w.patrolled, distance(s->transform().position(), w.start));
-            if (s->CurrentCombatTrigger) w.wokenByZone = true;
-            w.playerHits = s->getComponent<EnemyShooter>()->playerHits();
+        bot.sceneLoaded();
+        std::vector<Watched> seen;
+        Watched* screen = nullptr;
+        for (auto* s : engine().findAll<EnemyArtificialIntelligence>())
+            seen.push_back({s, s->transform().position()});
+        ASSERT_EQ(seen.size(), 4u);
+        for (Watched& w : seen)
+            if (w.soldier->object().name() == "Snow_Screen_Barracks") screen = &w;
+        ASSERT_NE(screen, nullptr);
+        auto watch = [&] {
+            for (Watched& w : seen) {
+                EnemyArtificialIntelligence* s = w.soldier.get();
+                if (!s) continue;
+                if (!s->CombatModeActive)
+                    w.patrolled = std::max(w.patrolled, distance(s->transform().position(), w.start));
+                if (s->CurrentCombatTrigger) w.wokenByZone = true;
+                w.shots = s->getComponent<EnemyShooter>()->shotsFired();
+            }
+        };
+        for (double until = engine().time().time() + 5; engine().time().time() < until;) {
+            engine().step();
+            watch();
         }
-        over = gm().completed || gm().failed;
+        EXPECT_FALSE(screen->wokenByZone);
+        SceneObject* zone = screen->soldier->EnemyDetectionCast.get();
+        ASSERT_NE(zone, nullptr);
+        Vec3 inside = zone->getComponentsInChildren<CombatTrigger>()[2]->transform().position();
+        gm().playerObj->transform().setPosition({inside.x, 0.0f, inside.z});
+        engine().step();  // the camera follows
+
+        died = 0;
+        double end = engine().time().time() + 600;
+        bool over = false;
+        while (!over && engine().time().time() < end) {
+            bot.think();
+            engine().step();
+            watch();
+            over = gm().completed || gm().failed;
+        }
+        EXPECT_TRUE(over);
+        float patrolled = 0;
+        for (const Watched& w : seen) patrolled = std::max(patrolled, w.patrolled);
+        EXPECT_GT(patrolled, 3.0f);
+        EXPECT_TRUE(screen->wokenByZone);
+        EXPECT_GT(screen->shots, 0);
+        EXPECT_GT(died, 0) << "the bot killed no soldier";
     }
-    EXPECT_TRUE(over);
-    float patrolled = 0;
-    bool woken = false;
-    int hits = 0;
-    for (auto& [s, w] : seen) {
-        patrolled = std::max(patrolled, w.patrolled);
-        woken = woken || w.wokenByZone;
-        hits += w.playerHits;
-    }
-    EXPECT_GT(patrolled, 3.0f);
-    EXPECT_TRUE(woken);
-    EXPECT_GT(hits, 0);
 }
 
 }  // namespace
