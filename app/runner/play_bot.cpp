@@ -120,8 +120,6 @@ constexpr double kGiveUpTarget = 15.0;
 constexpr double kFightBreak = 3.0;
 // Nobody seen for this long (and not hurt) is no longer a fight: it leaves cover and hunts.
 constexpr double kQuietSeconds = 8.0;
-// Hurt this recently with nobody in sight, it looks for who shot it.
-constexpr double kHurtTurnSeconds = 1.5;
 // A person glances at the result of a toggle before touching it again.
 constexpr double kFireToggleSeconds = 1.0;
 
@@ -735,11 +733,6 @@ void PlayBot::play() {
         if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
             // Turn to where it last saw someone.
             turnTowards(eye, forward, lastSeenPoint_, skill_.turnRateDeg * dt);
-        } else if (now - lastHurtTime_ < kHurtTurnSeconds && radarBlip(eye, blip)) {
-            // Shot by someone out of sight: it turns to the nearest blip, on its way to cover.
-            turnTowards(eye, forward, blip, skill_.turnRateDeg * dt);
-            if (skill_.useCover && coverSpot(eye, now) && distance(flat(eye), coverSpot_) > 0.4f)
-                moveTowards(forward, steer(eye, coverSpot_ + Vec3{0, eye.y, 0}));
         } else if (seekItem(eye, forward, now, dt, false, inFight)) {
             // Walking to health, grenades or a gun.
         } else if (skill_.useCover && inFight && coverSpot(eye, now) &&
