@@ -133,5 +133,29 @@ TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneShoo
     }
 }
 
+// "Dust", mission 10, starts in sight of the mosque's sentry. Made so that no shot can bring it
+// down, it would hold the bot for ever; the bot leaves it and finishes the mission on the others.
+TEST_F(SoldierMission, TheBotLeavesASoldierItCannotBringDownAndPlaysOn) {
+    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 1);
+    bot.attach();
+    startMission(10, 10);
+    engine().step();
+    bot.sceneLoaded();
+    CharacterDamage* sentry = nullptr;
+    for (auto* d : engine().findAll<CharacterDamage>())
+        if (d->object().name() == "Dust_Sentry_Mosque") sentry = d;
+    ASSERT_NE(sentry, nullptr);
+    sentry->hitPoints = 1e9f;
+    double end = engine().time().time() + 400;
+    while (!gm().completed && !gm().failed && engine().time().time() < end) {
+        bot.think();
+        engine().step();
+    }
+    EXPECT_TRUE(gm().completed || gm().failed);
+    EXPECT_LT(sentry->hitPoints, 1e9f) << "the bot never shot at the sentry";
+    EXPECT_GT(sentry->hitPoints, 0.0f);
+    EXPECT_GT(gm().tempEnemies, 0);
+}
+
 }  // namespace
 }  // namespace salvo::testing
