@@ -16,10 +16,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sstream>
 
+#include "content/content.hpp"
 #include "fault_vfs.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "runner/runner.hpp"
 #include "store_check.hpp"
 #include "testing/temp_dir.hpp"
@@ -123,6 +126,9 @@ Printed printedResults(const std::string& out, int passedBefore) {
 class CrashAnywhere : public ::testing::Test {
   protected:
     void SetUp() override {
+        auto loaded = content::loadContentSet();
+        ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+        content_ = std::make_shared<const content::ContentSet>(std::move(loaded.value()));
         start_ = (dir_ / "start.sqlite").string();
         Life boot = runSalvo({"play", "--store", start_, "--missions", "0", "--quiet"}, -1);
         ASSERT_EQ(boot.exitCode, 0) << boot.out;
@@ -143,6 +149,7 @@ class CrashAnywhere : public ::testing::Test {
     static constexpr int kGoal = 7;
     TempDir dir_;
     std::string start_;
+    std::shared_ptr<const content::ContentSet> content_;  // the gun prices
 };
 
 TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsAsWithoutKills) {
@@ -226,7 +233,13 @@ TEST_F(CrashAnywhere, KilledAtRandomMomentsTheStoreStaysWholeAndTheCampaignEndsA
             }
         }
         EXPECT_EQ(final.values.size(), reference.values.size());
-        EXPECT_GE(intOf(final, "TotalCoins"), intOf(readStoreFile(start_), "TotalCoins"));
+        // Coins go down only for the guns the bot bought in the store.
+        StoreFile start = readStoreFile(start_);
+        int spent = 0;
+        for (int g = 0; g < static_cast<int>(content_->guns.guns.size()); ++g)
+            if (intOf(final, pref_keys::Gun(g).c_str()) == 1 && intOf(start, pref_keys::Gun(g).c_str()) != 1)
+                spent += content_->guns.guns[static_cast<size_t>(g)].item_Price;
+        EXPECT_GE(intOf(final, "TotalCoins") + spent, intOf(start, "TotalCoins"));
         std::printf("[ crash    ] round %d ended: \"TotalCoins\" %d (uninterrupted %d)\n", rounds,
                     intOf(final, "TotalCoins"), intOf(reference, "TotalCoins"));
     }
