@@ -763,7 +763,8 @@ void PlayBot::play() {
             float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
             turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
         }
-        if (now - lastSeenTime_ > 1.5 && now >= nextReload_) {  // a quiet moment: top up the magazine
+        // A quiet moment: top up the magazine, unless a full gun lies ahead.
+        if (now - lastSeenTime_ > 1.5 && now >= nextReload_ && !headingForGun()) {
             reload_ = true;
             nextReload_ = now + 3.0;
         }

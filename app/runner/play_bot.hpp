@@ -100,6 +100,7 @@ class PlayBot {
     bool barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint);
     bool crosshairOnBarrel(Vec3 eye, Vec3 forward);
     bool worthAShot(const ExplosiveObject& barrel) const;
+    bool headingForGun() const;
     void throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now);
     void pressGrenade(bool held);
 
@@ -163,6 +164,8 @@ class PlayBot {
     ObjectRef item_;
     double itemSince_ = 0;
     float itemBestDistance_ = 0;
+    bool steppingOff_ = false;   // walking off a gun to walk in again
+    bool waitedOnItem_ = false;  // stood on a gun while the one in hand reloaded
     std::vector<std::pair<ObjectRef, double>> itemsGivenUp_;
     double nextGrenade_ = 0;
     bool grenadePressed_ = false;

@@ -32,6 +32,9 @@ constexpr float kHealthUrgent = 35.0f;
 constexpr float kReachSeeing = 8.0f;
 constexpr float kReachInLull = 12.0f;
 constexpr float kReachQuiet = 40.0f;
+// Within kOnItem it stands on an item; past kOffItem it is clear of the item's trigger.
+constexpr float kOnItem = 0.3f;
+constexpr float kOffItem = 1.8f;
 constexpr int kGrenadesWanted = 4;
 // An item not reached within this long (or one it makes no headway to) is left a while.
 constexpr double kItemPatience = 8.0;
@@ -64,6 +67,11 @@ bool intactBarrel(SceneObject& o) {
 }
 
 }  // namespace
+
+bool PlayBot::headingForGun() const {
+    const SceneObject* item = item_.get();
+    return item && item->getComponent<WeaponPickup>();
+}
 
 // Worth the shots only when the blast would take several enemies at once.
 bool PlayBot::worthAShot(const ExplosiveObject& x) const {
@@ -114,6 +122,7 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEn
     float d = distance(flatOf(best->transform().position()), flatOf(eye));
     if (item_.get() != best) {
         item_ = best;
+        steppingOff_ = waitedOnItem_ = false;
         itemSince_ = now;
         itemBestDistance_ = d;
     } else if (d < itemBestDistance_ - 0.5f) {
@@ -124,9 +133,27 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEn
         item_ = {};
         return false;
     }
+    // A gun is taken on walking in, but not while the one in hand reloads. Standing on one that
+    // stayed, it waits for the reload to end, then steps off and walks in again; with no reload
+    // shown the gun is not one it can carry.
+    bool gunItem = best->getComponent<WeaponPickup>() != nullptr;
+    if (!gunItem || d > kOffItem) steppingOff_ = false;
+    if (gunItem && d < kOnItem && !steppingOff_) {
+        if (const SceneObject* r = gm->reloadImage.get(); r && r->activeInHierarchy()) {
+            waitedOnItem_ = true;
+            return true;
+        }
+        if (!waitedOnItem_) {
+            itemsGivenUp_.emplace_back(item_, now + kGiveUpSeconds);
+            item_ = {};
+            return false;
+        }
+        waitedOnItem_ = false;
+        steppingOff_ = true;
+    }
     Vec3 goal = best->transform().position();
     Vec3 heading = steer(eye, Vec3{goal.x, eye.y, goal.z});
-    moveTowards(forward, heading);
+    moveTowards(forward, steppingOff_ ? heading * -1.0f : heading);
     if (!seesEnemy) turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
     return true;
 }
