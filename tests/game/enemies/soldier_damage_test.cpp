@@ -14,13 +14,17 @@
 #include "game/enemies/character_damage.hpp"
 #include "game/enemies/enemy_artificial_intelligence.hpp"
 #include "game/enemies/player_shooting_controller.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 #include "kits/shooter/body_remover.hpp"
+#include "kits/shooter/land_mine.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/positional_sound_player.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
+#include "scenes/soldier_template.hpp"
 #include "soldier_scene.hpp"
+#include "testing/test_guns.hpp"
 
 namespace salvo::soldiertest {
 namespace {
@@ -123,7 +127,9 @@ TEST_F(SoldierDamage, DamageThatIsNegativeOrNotANumberNeverHealsAndInfiniteDamag
     EXPECT_FALSE(zero.s.ai->damaged);
 }
 
-TEST_F(SoldierDamage, ARagdollDeathDropsTheGunInFrontRotatedAndItStays) {
+TEST_F(SoldierDamage, ARagdollDeathDropsTheMissionsGunPickupInFrontRotatedItStaysAndThePlayerTakesIt) {
+    spec.gunPickup = 1;
+    soldierTemplate = makeSoldierTemplate(spec, testing::testGuns());
     Target t = target();
     SceneObject* gun = t.damage->gunObj.get();
     ASSERT_NE(gun, nullptr);
@@ -144,6 +150,97 @@ TEST_F(SoldierDamage, ARagdollDeathDropsTheGunInFrontRotatedAndItStays) {
     ObjectRef dropped(pickup);
     engine().runSeconds(30);
     EXPECT_TRUE(dropped);  // gunStayTime -1: it stays, after the body has gone (15 s)
+
+    // The pickup every mission gun uses: walking into it takes the gun.
+    EXPECT_EQ(dropped->name(), "Pickup_M4");
+    auto* inventory = rig.weapons->getComponent<WeaponInventory>();
+    ASSERT_NE(inventory->currentWeapon, 1);
+    Vec3 at = dropped->transform().position();
+    putPlayer({at.x, 0, at.z});
+    engine().runFrames(3);
+    EXPECT_EQ(inventory->currentWeapon, 1);
+    EXPECT_FALSE(dropped);
+    EXPECT_FALSE(t.damage->gunInst);
+}
+
+// A soldier of the content's template that dies into its dead replacement.
+class SoldierReplaced : public SoldierDamage {
+  protected:
+    CharacterDamage* replacedSoldier(Vec3 at) {
+        Template t = makeSoldierTemplate(spec, testing::testGuns(), SoldierDeath::DeadReplacement);
+        SceneObject* root = engine().instantiate(t, at, Quat::euler(0, 180, 0));
+        engine().step();
+        return root->getComponent<CharacterDamage>();
+    }
+    // The impulse each part of the dead body took (it has not been stepped since).
+    static std::vector<std::pair<std::string, Vec3>> impulses(SceneObject& dead) {
+        std::vector<std::pair<std::string, Vec3>> out;
+        for (RigidBody* b : dead.getComponentsInChildren<RigidBody>())
+            out.emplace_back(b->object().name(), b->velocity() * b->mass());
+        return out;
+    }
+};
+
+TEST_F(SoldierReplaced, AnExplosionDeathSwapsTheBodyAndThrowsEveryPartAwayAndUp) {
+    CharacterDamage* d = replacedSoldier({0, 0, 10});
+    ObjectRef soldierRef(&d->object());
+    EXPECT_TRUE(d->bodies.empty());
+    Vec3 blast{0, 0.2f, 11.5f};
+    d->ApplyDamage(500, Vec3{}, blast, nullptr, false, true, nullptr, 2.75f);
+    SceneObject* dead = d->dead.get();
+    ASSERT_NE(dead, nullptr);
+    Vec3 away = Vec3{0, 0, 10} - blast;
+    away.y = 0;
+    auto pushed = impulses(*dead);
+    ASSERT_EQ(pushed.size(), spec.parts.size());
+    for (auto& [name, impulse] : pushed) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dead->findChild(name)->layer(), CharacterDamage::kDeathPushLayer);
+        EXPECT_GE(impulse.magnitude(), 4.5f - 0.01f);
+        EXPECT_LE(impulse.magnitude(), 7.5f + 0.01f);
+        EXPECT_GT(impulse.y, 0);
+        EXPECT_GT(dot(impulse, away), 0);
+    }
+    // The dead body takes the soldier's pose part by part; the soldier goes, the body is timed.
+    EXPECT_LT(distance(dead->findChild("Chest")->transform().position(), Vec3{0, 1.32f, 10}), 0.01f);
+    auto* remover = dead->getComponent<BodyRemover>();
+    ASSERT_NE(remover, nullptr);
+    EXPECT_TRUE(remover->enabled());
+    EXPECT_FLOAT_EQ(remover->bodyStayTime, 15);
+    engine().step();
+    EXPECT_FALSE(soldierRef);
+    ObjectRef body(dead);
+    engine().runSeconds(16);
+    EXPECT_FALSE(body);
+}
+
+TEST_F(SoldierReplaced, ABulletDeathPushesTheProbedPartOrOnlyTheChestWithTen) {
+    struct Case {
+        const char* name;
+        Vec3 attackerPos, attackDir;
+        const char* pushed;  // the one part pushed
+        Vec3 impulse;
+    };
+    const Vec3 at{0, 0, 10};
+    const Vec3 from{0, 1.32f, 4};
+    for (Case c :
+         {Case{"the probe misses", from, Vec3{1, 0, 0}, "Chest", (at - from).normalized() * 10},
+          Case{"straight on: x is 0", from, Vec3{0, 0, 1}, "Chest", (at - from).normalized() * 10},
+          Case{"the probe hits an arm", Vec3{-4, 1.25f, 10}, Vec3{1, 0, 0}, "RightArm", Vec3{10, 0, 0}},
+          Case{"the probe hits the head", Vec3{-4, 1.8f, 10}, Vec3{1, 0, 0}, "Head", Vec3{10, 0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        CharacterDamage* d = replacedSoldier(at);
+        d->ApplyDamage(500, c.attackDir, c.attackerPos, attacker(), false, false, nullptr, 2.75f);
+        SceneObject* dead = d->dead.get();
+        ASSERT_NE(dead, nullptr);
+        for (auto& [name, impulse] : impulses(*dead)) {
+            SCOPED_TRACE(name);
+            Vec3 want = name == c.pushed ? c.impulse : Vec3{};
+            EXPECT_LT(distance(impulse, want), 0.01f);
+        }
+        engine().destroy(*dead);
+        engine().step();
+    }
 }
 
 TEST_F(SoldierDamage, ABodyPartPassesItsMultipliedDamageAsNotThePlayersAndAPartWithoutAIOnlyWarns) {
@@ -165,6 +262,63 @@ TEST_F(SoldierDamage, ABodyPartPassesItsMultipliedDamageAsNotThePlayersAndAPartW
     EXPECT_TRUE(log_->contains("body part 'Chest' was hit without a reference to its main AI component"));
     EXPECT_FLOAT_EQ(t.damage->hitPoints, 30);
     EXPECT_FALSE(t.s.ai->CombatModeActive);
+}
+
+TEST_F(SoldierDamage, AWeaponHitIsThePlayersOnlyWhenThePlayersWeaponFiredIt) {
+    struct Case {
+        bool isPlayer;
+        float health;  // after a 30 hit on the head (multiplier 2)
+        bool combat;
+    };
+    for (Case c : {Case{true, 40, true}, Case{false, 70, false}}) {
+        SCOPED_TRACE(c.isPlayer);
+        Target t = target();
+        WeaponHit hit{30, Vec3::forward(), {}, attacker(), {}, false};
+        hit.isPlayer = c.isPlayer;
+        t.s.root->findChild("Head")->getComponent<BulletCollisionDetection>()->receiveWeaponHit(hit);
+        EXPECT_FLOAT_EQ(t.damage->hitPoints, c.health);
+        EXPECT_EQ(t.s.ai->CombatModeActive, c.combat);
+        engine().destroy(*t.s.root);
+        engine().step();
+    }
+}
+
+TEST_F(SoldierDamage, ALandMineBlastHurtsASoldierOnceThroughItsNearestPartAsNoPlayersShot) {
+    Target t = target();
+    Soldier other = soldier({8, 0, 30});
+    engine().step();
+    SceneObject& mine = engine().createObject("Mine");
+    mine.transform().setPosition({0, 0.2f, 8.5f});
+    auto* m = mine.addComponent<LandMine>();
+    engine().step();
+    float nearest = 1e9f;
+    for (BulletCollisionDetection* part : t.s.root->getComponentsInChildren<BulletCollisionDetection>())
+        nearest = std::min(nearest, distance(part->transform().position(), mine.transform().position()));
+    ASSERT_LT(nearest, m->radius);
+    m->explode();
+    // Seven parts are in reach; the body takes the blast once, through the nearest.
+    EXPECT_NEAR(t.damage->hitPoints, 100 - m->damage * (1 - nearest / m->radius), 0.01);
+    EXPECT_GT(t.damage->hitPoints, 0);
+    EXPECT_FALSE(t.s.ai->damaged);
+    EXPECT_FALSE(other.ai->CombatModeActive);  // no player hit: no enemy-hit notification
+    EXPECT_TRUE(PositionalSoundPlayer::played().empty());
+
+    // A killing blast on the last enemy is no kill shot: it dies at once, with no bullet.
+    launcher();
+    Target last = target({-10, 0, 10});
+    last.damage->lastEnemy = true;
+    int deaths = 0;
+    last.damage->onDie.bind([&] { ++deaths; });
+    SceneObject& big = engine().createObject("BigMine");
+    big.transform().setPosition({-10, 0.2f, 9.5f});
+    auto* bm = big.addComponent<LandMine>();
+    bm->damage = 1000;
+    engine().step();
+    bm->explode();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(last.damage->ragdollActive);
+    EXPECT_FALSE(rig.player->getComponent<PlayerShootingController>()->bulletInstance);
+    for (const PositionalSound& p : PositionalSoundPlayer::played()) EXPECT_NE(p.clip, "HeadShot");
 }
 
 TEST_F(SoldierDamage, TheHeadshotSoundPlaysForAKillFromUnderFifteenUnitsOncePerLifeNeverForBlasts) {
