@@ -53,6 +53,19 @@ class SoldierDamage : public SoldierScene {
     bool deadAndLimp(const Target& t) {
         return !t.s.ai->enabled() && t.damage->ragdollActive && !t.s.animator->enabled();
     }
+    // The death sounds played: at the body, full volume and blend, heard to 500.
+    size_t deathSoundsAt(Vec3 at) {
+        size_t n = 0;
+        for (const PositionalSound& p : PositionalSoundPlayer::played())
+            if (p.clip == spec.dieSound) {
+                EXPECT_LT(distance(p.position, at), 0.01f);
+                EXPECT_FLOAT_EQ(p.volume, 1);
+                EXPECT_FLOAT_EQ(p.blend, 1);
+                EXPECT_FLOAT_EQ(p.maxDistance, 500);
+                ++n;
+            }
+        return n;
+    }
     PlayerShootingController* launcher() {
         auto* psc = rig.player->addComponent<PlayerShootingController>();
         psc->bulletSpawnTransform = rig.camera;
@@ -136,6 +149,7 @@ TEST_F(SoldierDamage, ARagdollDeathDropsTheMissionsGunPickupInFrontRotatedItStay
     Vec3 gunAt = gun->transform().position();
     Quat gunRot = gun->transform().rotation();
     hit(t, 100);
+    EXPECT_EQ(deathSoundsAt(t.s.root->transform().position()), 1u);
     engine().step();
     SceneObject* pickup = t.damage->gunInst.get();
     ASSERT_NE(pickup, nullptr);
@@ -187,6 +201,7 @@ TEST_F(SoldierReplaced, AnExplosionDeathSwapsTheBodyAndThrowsEveryPartAwayAndUp)
     EXPECT_TRUE(d->bodies.empty());
     Vec3 blast{0, 0.2f, 11.5f};
     d->ApplyDamage(500, Vec3{}, blast, nullptr, false, true, nullptr, 2.75f);
+    EXPECT_EQ(deathSoundsAt({0, 0, 10}), 1u);
     SceneObject* dead = d->dead.get();
     ASSERT_NE(dead, nullptr);
     Vec3 away = Vec3{0, 0, 10} - blast;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/navigation/navigation_agent.hpp"
@@ -115,6 +116,14 @@ TEST_F(SoldierMission, TheLastEnemySoldiersBulletAndTheMissionsKillShotPlayAsOne
     EXPECT_FALSE(g.completed);
     EXPECT_EQ(g.tempEnemies, killsBefore);
     EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+
+    // The mission's bullet: its mesh spins about its forward axis, 1200 degrees a second.
+    SceneObject* mesh = launcher->bulletInstance->visualTransform.get();
+    ASSERT_NE(mesh, nullptr);
+    Vec3 up = mesh->transform().up();
+    engine().step();
+    float spun = engine().time().deltaTime() * 1200.0f;
+    EXPECT_NEAR(angleBetween(up, mesh->transform().up()), std::fmod(spun, 360.0f), 0.5f);
 
     int deaths = 0;
     damage->onDie.bind([&] { ++deaths; });
