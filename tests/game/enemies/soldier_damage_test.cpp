@@ -401,18 +401,44 @@ TEST_F(SoldierDamage, AFastBulletOnALongFrameStillArrives) {
     EXPECT_FALSE(psc->bulletInstance);
 }
 
-TEST_F(SoldierDamage, TheLastSoldierDiesAtOnceByABlastOrWithoutALauncher) {
-    Target blast = target({-4, 0, 20});
-    blast.damage->lastEnemy = true;
+TEST_F(SoldierDamage, TheLastSoldierDiesAtOnceByABlastOrWithoutAttackerLauncherOrHitBody) {
     launcher();
-    hit(blast, 100, true);
-    EXPECT_TRUE(blast.damage->ragdollActive);
-    EXPECT_FALSE(rig.player->getComponent<PlayerShootingController>()->bulletInstance);
+    SceneObject& bystander = engine().createObject("Bystander");
+    struct Case {
+        const char* name;
+        bool explosion;
+        Transform* attacker;
+        bool withBody;
+    };
+    float x = -12;
+    for (Case c : {Case{"a blast", true, attacker(), true}, Case{"no attacker", false, nullptr, true},
+                   Case{"an attacker without a launcher", false, &bystander.transform(), true},
+                   Case{"no hit body", false, attacker(), false}}) {
+        SCOPED_TRACE(c.name);
+        Target t = target({x += 6, 0, 20});
+        t.damage->lastEnemy = true;
+        int deaths = 0;
+        t.damage->onDie.bind([&] { ++deaths; });
+        t.damage->ApplyDamage(100, Vec3::forward(), Vec3{}, c.attacker, true, c.explosion,
+                              c.withBody ? t.chest : nullptr, 2.75f);
+        EXPECT_EQ(deaths, 1);
+        EXPECT_TRUE(t.damage->ragdollActive);
+        EXPECT_FALSE(rig.player->getComponent<PlayerShootingController>()->bulletInstance);
+    }
+}
 
-    Target lone = target({4, 0, 20});
-    lone.damage->lastEnemy = true;
-    lone.damage->ApplyDamage(100, Vec3::forward(), Vec3{}, nullptr, true, false, lone.chest, 2.75f);
-    EXPECT_TRUE(lone.damage->ragdollActive);
+TEST_F(SoldierDamage, ALastEnemyBulletWhoseSoldierIsGoneEndsAfterItsLifetime) {
+    auto* psc = launcher();
+    Target t = target({0, 0, 20});
+    t.damage->lastEnemy = true;
+    hit(t, 100);
+    ASSERT_TRUE(psc->bulletInstance);
+    Ref<Bullet> flying = psc->bulletInstance;
+    engine().destroy(*t.s.root);
+    engine().runSeconds(Bullet::kLifetime - 1);
+    EXPECT_TRUE(flying);  // it flies on past the point, with nobody to kill
+    engine().runSeconds(2);
+    EXPECT_FALSE(flying);
 }
 
 TEST_F(SoldierDamage, ADisabledBodyRemoverStopsItsTimer) {
