@@ -20,6 +20,7 @@
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/positional_sound_player.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
+#include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
 #include "scenes/soldier_template.hpp"
@@ -380,9 +381,17 @@ TEST_F(SoldierDamage, TheLastSoldierKilledByABulletFreezesUntilTheVisibleBulletA
     auto* psc = rig.player->getComponent<PlayerShootingController>();
     ASSERT_TRUE(psc->bulletInstance);
     float flight = distance(psc->bulletInstance->transform().position(), psc->bulletInstance->hitPoint);
+    Vec3 point = psc->bulletInstance->hitPoint;
+    auto* fx = rig.weapons->getComponent<WeaponEffects>();
+    ASSERT_NE(fx, nullptr);
+    int impacts = fx->impacts, marks = fx->bulletMarks;
     double start = engine().time().time();
     ASSERT_TRUE(runUntil([&] { return deaths == 1; }, 3));
     EXPECT_NEAR(engine().time().time() - start, flight / 40.0f, 0.05);
+    // Its impact, a melee one: just short of the point towards the camera, and no bullet mark.
+    EXPECT_EQ(fx->impacts, impacts + 1);
+    EXPECT_EQ(fx->bulletMarks, marks);
+    EXPECT_LT(distance(fx->lastImpactPoint, point - rig.camera->transform().forward() * 0.2f), 0.01f);
     EXPECT_TRUE(t.damage->ragdollActive);
     engine().runSeconds(1);
     EXPECT_EQ(deaths, 1);
