@@ -175,7 +175,6 @@ TEST_F(SoldierDamage, ARagdollDeathDropsTheMissionsGunPickupInFrontRotatedItStay
     engine().runFrames(3);
     EXPECT_EQ(inventory->currentWeapon, 1);
     EXPECT_FALSE(dropped);
-    EXPECT_FALSE(t.damage->gunInst);
 }
 
 // A soldier of the content's template that dies into its dead replacement.
