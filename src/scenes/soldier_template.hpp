@@ -4,9 +4,10 @@
 // Root (tag "Enemy"): navigation agent, animator, the soldier's motor, animation holder, ragdoll,
 // controller, audio source, shooter, gun holder, accessory, hearing, radar, damage receiver and
 // behaviour. Children: the body parts (collider, kinematic rigid body unless the soldier dies into
-// a dead replacement, body-part hit receiver; one is "Chest"), "Gun" with "Muzzle" and its hidden "MuzzleFlash", the four gun pose markers, the eleven
-// eye markers of the radar, and the hidden "MobilePhone". The gun it drops at a ragdoll death is the
-// mission's pickup of the record's store gun, looked up in `guns` (the mission's guns, store order).
+// a dead replacement, body-part hit receiver; one is "Chest"), "Gun" with "Muzzle" and its hidden
+// "MuzzleFlash", the four gun pose markers, the eleven eye markers of the radar, and the hidden
+// "MobilePhone". The gun it drops at a ragdoll death is the mission's pickup of the record's store gun,
+// looked up in `guns` (the mission's guns, store order).
 #include "content/records.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/template.hpp"
