@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The direction of includes between the source folders: engine <- kits <- game <- scenes <- app,
-# services alone. Every quoted include of a file under src/ is checked against the rules of its
+# services alone, and json (the one JSON reader) below everything: it includes nothing of ours and
+# every folder may include it. Every quoted include of a file under src/ is checked against the rules of its
 # folder; a new violation fails with the file, the line and the rule.
 #   include_direction.sh SRC_DIR     check the tree
 #   include_direction.sh --self-test show that a violation is caught
@@ -10,6 +11,8 @@ set -u
 allowed() {
     local from=$1 to=$2
     case $to in app/* | app | runner/* | runner) return 1 ;; esac  # nothing below the command
+    [[ $from == json ]] && { [[ $to == json ]]; return; }
+    [[ $to == json ]] && return 0
     case $from in
     engine | engine/*) [[ $to == engine || $to == engine/* ]] ;;
     services) [[ $to == services ]] ;;
@@ -60,6 +63,13 @@ if [[ ${1:-} == --self-test ]]; then
     printf '#include "engine/core.hpp"\n#include "kits/shooter/rig.hpp"\n' >"$tmp/kits/ai/bad.cpp"
     out=$(check_tree "$tmp") && { echo "self-test: a kit including another kit was not caught"; exit 1; }
     [[ $out == *"kits/ai/bad.cpp:2"* ]] || { echo "self-test: the report does not name the line: $out"; exit 1; }
+    rm "$tmp/kits/ai/bad.cpp"
+    mkdir -p "$tmp/json" "$tmp/services"
+    echo '#pragma once' >"$tmp/json/reader.hpp"
+    printf '#include "json/reader.hpp"\n' >"$tmp/services/ok.cpp"
+    check_tree "$tmp" >/dev/null || { echo "self-test: the services using the JSON reader was refused"; exit 1; }
+    printf '#include "engine/core.hpp"\n' >"$tmp/json/bad.cpp"
+    out=$(check_tree "$tmp") && { echo "self-test: the JSON reader including the engine was not caught"; exit 1; }
     echo "self-test: the violation was caught"
     exit 0
 fi

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include "game/progress/missions.hpp"
+#include "json/reader.hpp"
 
 namespace salvo::report {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // Missions a run needs more tries than this for are walls: drawn in red.
 constexpr int kWallAttempts = 3;
@@ -334,6 +334,7 @@ void drawAll(cairo_t* cr, const std::vector<RunData>& runs, const std::vector<Gu
 }  // namespace
 
 bool readEvents(std::string_view text, RunData& run, std::string& error) {
+    using json::Node;
     size_t pos = 0;
     for (int lineNo = 1; pos < text.size(); ++lineNo) {
         size_t nl = text.find('\n', pos);
@@ -341,25 +342,29 @@ bool readEvents(std::string_view text, RunData& run, std::string& error) {
             text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() : nl + 1;
         if (line.empty()) continue;
-        Json j = Json::parse(line, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            error = "line " + std::to_string(lineNo) + " is not JSON";
+        json::Parsed parsed = json::parse(line, "", {}, json::kDefaultMaxBytes, lineNo);
+        if (parsed.error) {
+            error = parsed.error->text();
             return false;
         }
-        if (j.value("type", "") != "result") continue;
-        try {
+        // Only the result lines' own fields are read; the rest of each line is for other readers.
+        auto fault = json::check(parsed, [&](const Node& j) {
+            auto type = j.optionalField("type");
+            if (!type || type->string() != "result") return;
             Attempt a;
-            a.mission = j.at("mission").get<int>();
-            a.result = j.at("result").get<std::string>();
-            a.kills = j.at("kills").get<int>();
-            a.target = j.value("target", 0);
-            a.headshots = j.at("headshots").get<int>();
-            a.coins = j.at("coins").get<int>();
-            a.health = j.at("health").get<int>();
-            a.time = j.at("time").get<double>();
+            a.mission = j.field("mission").integer(1, kMissionCount);
+            a.result = j.field("result").text();
+            a.kills = j.field("kills").integer(0, std::numeric_limits<int>::max());
+            if (auto target = j.optionalField("target"))
+                a.target = target->integer(0, std::numeric_limits<int>::max());
+            a.headshots = j.field("headshots").integer(0, std::numeric_limits<int>::max());
+            a.coins = j.field("coins").integer(0, std::numeric_limits<int>::max());
+            a.health = j.field("health").integer();
+            a.time = j.field("time").real(0, std::numeric_limits<double>::max());
             run.attempts.push_back(a);
-        } catch (const std::exception&) {
-            error = "line " + std::to_string(lineNo) + " is a result line without its fields";
+        });
+        if (fault) {
+            error = "line " + std::to_string(lineNo) + ": " + fault->text();
             return false;
         }
     }

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <limits>
+
+#include "json/reader.hpp"
 
 namespace salvo::runner {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;  // for writing: fields in the order given
 constexpr const char* kMagic = "salvo-input-tape";
 
 uint64_t fnv1a(std::string_view bytes, uint64_t h = 1469598103934665603ull) {
@@ -27,8 +29,7 @@ std::string hex(uint64_t v) {
 }
 
 std::string sealed(const Json& j) {
-    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return text + '\t' + hex(fnv1a(text)) + '\n';
+    return sealedLine(j.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 const char* kindName(WidgetPress::Kind k) {
@@ -61,49 +62,73 @@ Json prefJson(const PrefValue& v) {
     return {};
 }
 
-PrefValue prefOf(const Json& j) {
-    if (j.contains("int")) return PrefValue{j.at("int").get<int>()};
-    if (j.contains("float")) return PrefValue{j.at("float").get<float>()};
-    return PrefValue{j.at("string").get<std::string>()};
+using json::Node;
+
+PrefValue prefOf(const Node& n) {
+    n.expectObject({"int", "float", "string"});
+    if (n.raw().size() != 1) n.fail("must hold one of int, float or string");
+    if (auto v = n.optionalField("int")) return PrefValue{v->integer()};
+    if (auto v = n.optionalField("float")) return PrefValue{v->single()};
+    return PrefValue{n.field("string").string()};
 }
 
-// A line's JSON once its hash matches; nothing when the line is damaged.
-std::optional<Json> openLine(std::string_view line) {
+// A sealed line's text once its hash matches; nothing when the line is damaged.
+std::optional<std::string_view> openLine(std::string_view line) {
     size_t tab = line.rfind('\t');
     if (tab == std::string_view::npos) return std::nullopt;
     std::string_view text = line.substr(0, tab);
     if (line.substr(tab + 1) != hex(fnv1a(text))) return std::nullopt;
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    return j;
+    return text;
 }
 
-TapeFrame frameOf(const Json& j) {
+TapeHeader headerOf(const Node& n) {
+    n.expectObject({"format", "version", "content", "options", "store"});
+    TapeHeader h;
+    h.version = n.field("version").integer();
+    h.contentHash = n.field("content").string();
+    Node options = n.field("options");
+    options.expectObject();
+    h.options = options.raw().dump();
+    n.field("store").eachField([&](const std::string& key, const Node& v) { h.store[key] = prefOf(v); });
+    return h;
+}
+
+TapeFrame frameOf(const Node& n) {
+    n.expectObject({"f", "dt", "b", "a", "p", "w"});
     TapeFrame f;
-    f.frame = j.at("f").get<long>();
-    if (j.contains("dt")) f.frameTime = j.at("dt").get<float>();
-    if (j.contains("b"))
-        for (auto& [k, v] : j.at("b").items()) f.buttons[k] = v.get<bool>();
-    if (j.contains("a"))
-        for (auto& [k, v] : j.at("a").items()) f.axes[k] = v.get<float>();
-    if (j.contains("p")) {
-        const Json& p = j.at("p");
+    f.frame = n.field("f").whole(1, std::numeric_limits<long>::max());
+    if (auto dt = n.optionalField("dt")) f.frameTime = dt->single();
+    if (auto b = n.optionalField("b"))
+        b->eachField([&](const std::string& key, const Node& v) { f.buttons[key] = v.boolean(); });
+    if (auto a = n.optionalField("a"))
+        a->eachField([&](const std::string& key, const Node& v) { f.axes[key] = v.single(); });
+    if (auto p = n.optionalField("p")) {
+        p->tuple(6);
         PointerState s;
-        s.position = Vec2{p.at(0).get<float>(), p.at(1).get<float>()};
-        for (int i = 0; i < 3; ++i) s.buttons[i] = p.at(2 + i).get<bool>();
-        s.scroll = p.at(5).get<float>();
+        s.position = Vec2{p->element(0).single(), p->element(1).single()};
+        for (size_t i = 0; i < 3; ++i) s.buttons[i] = p->element(2 + i).boolean();
+        s.scroll = p->element(5).single();
         f.pointer = s;
     }
-    if (j.contains("w"))
-        for (const Json& w : j.at("w")) {
-            auto kind = kindOf(w.at(0).get<std::string>());
-            if (!kind) throw std::runtime_error("unknown widget press");
-            f.presses.push_back({*kind, w.at(2).get<std::string>(), w.at(1).get<int>()});
+    if (auto w = n.optionalField("w")) {
+        size_t count = w->array();
+        for (size_t i = 0; i < count; ++i) {
+            Node press = w->element(i);
+            press.tuple(3);
+            Node kindNode = press.element(0);
+            auto kind = kindOf(kindNode.string());
+            if (!kind) kindNode.fail("is not a widget press (button, touch-press or touch-release)");
+            f.presses.push_back({*kind, press.element(2).string(), press.element(1).integer(0, 1 << 20)});
         }
+    }
     return f;
 }
 
 }  // namespace
+
+std::string sealedLine(std::string_view text) {
+    return std::string(text) + '\t' + hex(fnv1a(text)) + '\n';
+}
 
 std::string headerLine(const TapeHeader& h) {
     Json store = Json::object();
@@ -155,50 +180,56 @@ TapeRead readTape(std::string_view bytes) {
         if (nl == std::string_view::npos) return truncated();
         std::string_view line = bytes.substr(pos, nl - pos);
         pos = nl + 1;
+        auto damaged = [&](const std::optional<json::Error>& why) {
+            std::string detail = why ? ": " + why->text() : "";
+            out.error = haveHeader ? "the recording is damaged after frame " + std::to_string(lastFrame) +
+                                         " (line " + std::to_string(lineNo) + ")" + detail
+                                   : "the recording's header is damaged" + detail;
+            return out;
+        };
         if (!haveHeader) {
             // The format and version are read before the seal, so a newer recording is named as such.
-            Json peek = Json::parse(line.substr(0, line.rfind('\t')), nullptr, false);
-            if (peek.is_discarded() || !peek.is_object() || peek.value("format", "") != kMagic) {
+            json::Parsed peek = json::parse(line.substr(0, line.rfind('\t')), "");
+            std::string format;
+            if (json::check(peek, [&](const Node& n) { format = n.field("format").string(); }) ||
+                format != kMagic) {
                 out.error = "this is not a salvo recording";
                 return out;
             }
-            int version = peek.value("version", 0);
+            int version = 0;
+            if (auto e = json::check(peek, [&](const Node& n) { version = n.field("version").integer(); }))
+                return damaged(e);
             if (version != kTapeFormatVersion) {
                 out.error = "the recording has format version " + std::to_string(version) +
                             "; this salvo reads version " + std::to_string(kTapeFormatVersion);
                 return out;
             }
         }
-        std::optional<Json> j = openLine(line);
-        if (!j) {
-            out.error = haveHeader ? "the recording is damaged after frame " + std::to_string(lastFrame) +
-                                         " (line " + std::to_string(lineNo) + ")"
-                                   : std::string("the recording's header is damaged");
-            return out;
-        }
-        try {
+        std::optional<std::string_view> text = openLine(line);
+        if (!text) return damaged(std::nullopt);
+        json::Parsed parsed = json::parse(*text, "");
+        bool ended = false;
+        std::optional<json::Error> fault = json::check(parsed, [&](const Node& n) {
             if (!haveHeader) {
-                tape.header.version = j->at("version").get<int>();
-                tape.header.contentHash = j->at("content").get<std::string>();
-                tape.header.options = j->at("options").dump();
-                for (auto& [k, v] : j->at("store").items()) tape.header.store[k] = prefOf(v);
+                tape.header = headerOf(n);
                 haveHeader = true;
-                continue;
+            } else if (n.has("end")) {
+                n.expectObject({"end"});
+                Node end = n.field("end");
+                tape.endFrame = end.whole(lastFrame, std::numeric_limits<long>::max());
+                if (pos != bytes.size()) end.fail("ends the recording, but more lines follow");
+                ended = true;
+            } else {
+                TapeFrame f = frameOf(n);
+                if (f.frame <= lastFrame)
+                    n.field("f").fail("must be after the frame before (" + std::to_string(lastFrame) + ")");
+                lastFrame = f.frame;
+                tape.frames.push_back(std::move(f));
             }
-            if (j->contains("end")) {
-                long end = j->at("end").get<long>();
-                if (end < lastFrame || pos != bytes.size()) throw std::runtime_error("misplaced end");
-                tape.endFrame = end;
-                out.tape = std::move(tape);
-                return out;
-            }
-            TapeFrame f = frameOf(*j);
-            if (f.frame <= lastFrame) throw std::runtime_error("frames out of order");
-            lastFrame = f.frame;
-            tape.frames.push_back(std::move(f));
-        } catch (const std::exception&) {
-            out.error = "the recording is damaged after frame " + std::to_string(lastFrame) + " (line " +
-                        std::to_string(lineNo) + ")";
+        });
+        if (fault) return damaged(fault);
+        if (ended) {
+            out.tape = std::move(tape);
             return out;
         }
     }

@@ -76,6 +76,8 @@ TapeRead readTape(std::string_view bytes);
 std::string headerLine(const TapeHeader& header);
 std::string frameLine(const TapeFrame& frame);
 std::string endLine(long endFrame);
+// One line of JSON text with its hash, as every line above is written.
+std::string sealedLine(std::string_view text);
 
 // A hash of every file under `root` (names and bytes), in name order.
 std::string contentHash(const std::filesystem::path& root);

@@ -7,8 +7,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
@@ -24,6 +24,7 @@
 #include "game/progress/pref_keys.hpp"
 #include "game/progress/stored_progress.hpp"
 #include "game/services/service_hub.hpp"
+#include "json/reader.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
@@ -38,7 +39,7 @@ namespace salvo::runner {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;  // for writing: fields in the order given
 using Clock = std::chrono::steady_clock;
 
 // The splash brings the services up and runs the store's first-run step; the analytics dependency
@@ -775,46 +776,55 @@ std::string recordedOptions(const RunOptions& o) {
     return j.dump();
 }
 
-bool applyRecordedOptions(const std::string& json, RunOptions& o, std::string& error) {
-    Json j = Json::parse(json, nullptr, false);
-    try {
-        if (j.is_discarded()) throw std::runtime_error("not JSON");
-        o.seed = j.at("seed").get<uint64_t>();
-        o.missions = j.at("missions").get<int>();
-        o.campaign = j.at("campaign").get<bool>();
-        if (j.at("level").is_null())
+bool applyRecordedOptions(const std::string& text, RunOptions& o, std::string& error) {
+    using json::Node;
+    const double any = std::numeric_limits<double>::max();
+    auto fault = json::check(json::parse(text, ""), [&](const Node& j) {
+        j.expectObject({"seed", "missions", "campaign", "level", "skill", "frameTime", "missionTimeLimit",
+                        "campaignMissionLimit", "chaosSeed", "device", "services"});
+        o.seed = j.field("seed").unsignedWhole();
+        o.missions = j.field("missions").integer(0, std::numeric_limits<int>::max());
+        o.campaign = j.field("campaign").boolean();
+        Node level = j.field("level");
+        if (level.isNull())
             o.level.reset();
         else
-            o.level = j.at("level").get<int>();
-        o.skill = Skill::at(j.at("skill").get<float>());
-        o.frameTime = j.at("frameTime").get<float>();
-        o.missionTimeLimit = j.at("missionTimeLimit").get<double>();
-        o.campaignMissionLimit = j.at("campaignMissionLimit").get<int>();
-        if (j.at("chaosSeed").is_null())
+            o.level = level.integer(1, kMissionCount);
+        o.skill = Skill::at(j.field("skill").number(0, 1));
+        o.frameTime = static_cast<float>(j.field("frameTime").real(1e-6, 1));
+        o.missionTimeLimit = j.field("missionTimeLimit").real(0, any);
+        o.campaignMissionLimit = j.field("campaignMissionLimit").integer(0, std::numeric_limits<int>::max());
+        Node chaos = j.field("chaosSeed");
+        if (chaos.isNull())
             o.chaosSeed.reset();
         else
-            o.chaosSeed = j.at("chaosSeed").get<uint64_t>();
-        const Json& d = j.at("device");
-        o.device.graphicsShaderLevel = d.at("graphicsShaderLevel").get<int>();
-        o.device.deviceModel = d.at("deviceModel").get<std::string>();
-        o.device.systemMemorySize = d.at("systemMemorySize").get<int>();
-        o.device.operatingSystem = d.at("operatingSystem").get<std::string>();
-        const Json& s = j.at("services");
+            o.chaosSeed = chaos.unsignedWhole();
+        Node d = j.field("device");
+        d.expectObject({"graphicsShaderLevel", "deviceModel", "systemMemorySize", "operatingSystem"});
+        o.device.graphicsShaderLevel = d.field("graphicsShaderLevel").integer();
+        o.device.deviceModel = d.field("deviceModel").string();
+        o.device.systemMemorySize = d.field("systemMemorySize").integer();
+        o.device.operatingSystem = d.field("operatingSystem").string();
+        Node s = j.field("services");
+        s.expectObject({"waitForDelivery", "adsLatency", "adsFill", "adsShowSeconds", "rewardedClosed",
+                        "adsDoubleCallbacks", "adsSeed", "analyticsStatus", "analyticsLatency",
+                        "remoteConfigFile", "remoteLatency", "remoteFail"});
         StandInConfig& c = o.services;
-        c.waitForDelivery = s.at("waitForDelivery").get<bool>();
-        c.adsLatency = s.at("adsLatency").get<double>();
-        c.adsFill = s.at("adsFill").get<double>();
-        c.adsShowSeconds = s.at("adsShowSeconds").get<double>();
-        c.rewardedEnd = s.at("rewardedClosed").get<bool>() ? RewardedEnd::Closed : RewardedEnd::Watched;
-        c.adsDoubleCallbacks = s.at("adsDoubleCallbacks").get<bool>();
-        c.adsSeed = s.at("adsSeed").get<uint64_t>();
-        c.analyticsStatus = s.at("analyticsStatus").get<int>();
-        c.analyticsLatency = s.at("analyticsLatency").get<double>();
-        c.remoteConfigFile = s.at("remoteConfigFile").get<std::string>();
-        c.remoteLatency = s.at("remoteLatency").get<double>();
-        c.remoteFail = s.at("remoteFail").get<bool>();
-    } catch (const std::exception&) {
-        error = "the recording's options are malformed";
+        c.waitForDelivery = s.field("waitForDelivery").boolean();
+        c.adsLatency = s.field("adsLatency").real(0, any);
+        c.adsFill = s.field("adsFill").real(0, 1);
+        c.adsShowSeconds = s.field("adsShowSeconds").real(0, any);
+        c.rewardedEnd = s.field("rewardedClosed").boolean() ? RewardedEnd::Closed : RewardedEnd::Watched;
+        c.adsDoubleCallbacks = s.field("adsDoubleCallbacks").boolean();
+        c.adsSeed = s.field("adsSeed").unsignedWhole();
+        c.analyticsStatus = s.field("analyticsStatus").integer();
+        c.analyticsLatency = s.field("analyticsLatency").real(0, any);
+        c.remoteConfigFile = s.field("remoteConfigFile").string();
+        c.remoteLatency = s.field("remoteLatency").real(0, any);
+        c.remoteFail = s.field("remoteFail").boolean();
+    });
+    if (fault) {
+        error = "the recording's options are malformed: " + fault->text();
         return false;
     }
     return true;

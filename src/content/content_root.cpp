@@ -5,16 +5,6 @@ namespace salvo::content {
 
 namespace fs = std::filesystem;
 
-std::string LoadError::text() const {
-    std::string out;
-    for (const std::string* part : {&file, &owner, &field, &message}) {
-        if (part->empty()) continue;
-        if (!out.empty()) out += ": ";
-        out += *part;
-    }
-    return out;
-}
-
 int missionScene(int n) {
     return isMission(n) ? missionSceneIndex(n) : -1;
 }

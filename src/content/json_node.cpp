@@ -1,13 +1,6 @@
 #include "content/json_node.hpp"
 
-#include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <functional>
-#include <limits>
-#include <set>
-#include <sstream>
-#include <vector>
 
 #include "content/content.hpp"
 
@@ -15,229 +8,23 @@ namespace salvo::content::detail {
 
 namespace {
 
-const char* typeName(const nlohmann::json& j) {
-    switch (j.type()) {
-        case nlohmann::json::value_t::null:
-            return "null";
-        case nlohmann::json::value_t::object:
-            return "an object";
-        case nlohmann::json::value_t::array:
-            return "a list";
-        case nlohmann::json::value_t::string:
-            return "a string";
-        case nlohmann::json::value_t::boolean:
-            return "true/false";
-        case nlohmann::json::value_t::binary:
-            return "binary data";
-        case nlohmann::json::value_t::discarded:
-            return "nothing";
-        default:
-            return "a number";
-    }
-}
-
-std::string join(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-// The parser keeps the last of two equal keys without a word; a designer who pasted a field twice would never
-// learn which one counts. Tracks the path of the value being parsed to name the first such key.
-class DuplicateKeys {
-  public:
-    bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using E = nlohmann::json::parse_event_t;
-        switch (event) {
-            case E::object_start:
-                frames_.push_back({false, 0, "", {}});
-                break;
-            case E::array_start:
-                frames_.push_back({true, 0, "", {}});
-                break;
-            case E::key:
-                if (!frames_.empty()) {
-                    auto& top = frames_.back();
-                    top.key = parsed.get<std::string>();
-                    if (!top.keys.insert(top.key).second && found_.empty()) found_ = path();
-                }
-                break;
-            case E::object_end:
-            case E::array_end:
-                if (!frames_.empty()) frames_.pop_back();
-                next();
-                break;
-            case E::value:
-                next();
-                break;
-        }
-        return true;
-    }
-    const std::string& found() const { return found_; }
-    // Where the parser is: the key or element being read when it stopped.
-    std::string path() const {
-        std::string out;
-        for (const auto& f : frames_) {
-            if (f.array) {
-                out += "[" + std::to_string(f.index) + "]";
-            } else {
-                out += (out.empty() ? "" : ".") + f.key;
-            }
-        }
-        return out;
-    }
-
-  private:
-    struct Frame {
-        bool array;
-        size_t index;
-        std::string key;
-        std::set<std::string> keys;
-    };
-    void next() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
-    }
-    std::vector<Frame> frames_;
-    std::string found_;
-};
-
 // Content files are a few tens of kilobytes; anything this large is not one.
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
-// A fault at `path` inside the file: inside an element of the list `records`, that element is the
-// record and the rest of the path the field.
-LoadError faultAt(const std::string& file, const std::string& path, std::string_view records,
-                  std::string message) {
-    std::string prefix = std::string(records) + "[";
-    if (!records.empty() && path.compare(0, prefix.size(), prefix) == 0) {
-        size_t close = path.find(']');
-        if (close != std::string::npos) {
-            size_t rest = close + 1 < path.size() && path[close + 1] == '.' ? close + 2 : close + 1;
-            return LoadError{file, path.substr(0, close + 1), path.substr(rest), std::move(message)};
-        }
-    }
-    return LoadError{file, "", path, std::move(message)};
-}
-
-// The token the parser quotes in its message ("... parsing '1e400'"), or the whole message.
-std::string quotedToken(const std::string& what) {
-    size_t open = what.find('\'');
-    size_t close = open == std::string::npos ? open : what.find('\'', open + 1);
-    return close == std::string::npos ? what : what.substr(open + 1, close - open - 1);
+LoadError tooLarge(const std::string& file, std::uintmax_t size) {
+    return LoadError{file, "", "", "is too large for a content file (" + std::to_string(size) + " bytes)"};
 }
 
 }  // namespace
 
-std::string formatNumber(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
+Vec3 vec3(const Node& n) {
+    if (!n.raw().is_array() || n.raw().size() != 3) n.fail("must be a list of three numbers [x, y, z]");
+    return {n.element(0).number(), n.element(1).number(), n.element(2).number()};
 }
 
-void Node::fail(std::string message) const {
-    throw Fault{"", path_, std::move(message)};
-}
-
-void Node::expectObject(std::initializer_list<std::string_view> allowed) const {
-    if (!j_->is_object()) fail(std::string("must be an object, not ") + typeName(*j_));
-    for (const auto& [key, value] : j_->items()) {
-        if (!key.empty() && key[0] == '_') continue;
-        bool known = false;
-        for (auto a : allowed) known = known || a == key;
-        if (!known) {
-            std::string list;
-            for (auto a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-            throw Fault{"", join(path_, key), "is not a known field (known: " + list + ")"};
-        }
-    }
-}
-
-bool Node::has(std::string_view key) const {
-    return j_->is_object() && j_->contains(key);
-}
-
-Node Node::field(std::string_view key) const {
-    if (!j_->is_object()) fail(std::string("must be an object, not ") + typeName(*j_));
-    auto it = j_->find(key);
-    if (it == j_->end()) throw Fault{"", join(path_, key), "is missing"};
-    return Node(*it, join(path_, key));
-}
-
-std::optional<Node> Node::optionalField(std::string_view key) const {
-    if (!has(key)) return std::nullopt;
-    return field(key);
-}
-
-size_t Node::array(size_t minSize) const {
-    if (!j_->is_array()) fail(std::string("must be a list, not ") + typeName(*j_));
-    if (j_->size() < minSize)
-        fail("needs at least " + std::to_string(minSize) + (minSize == 1 ? " entry" : " entries") + ", has " +
-             std::to_string(j_->size()));
-    return j_->size();
-}
-
-Node Node::element(size_t i) const {
-    return Node((*j_)[i], path_ + "[" + std::to_string(i) + "]");
-}
-
-std::string Node::text() const {
-    if (!j_->is_string()) fail(std::string("must be a string, not ") + typeName(*j_));
-    auto s = j_->get<std::string>();
-    if (s.empty()) fail("must not be empty");
-    return s;
-}
-
-bool Node::boolean() const {
-    if (!j_->is_boolean()) fail(std::string("must be true or false, not ") + typeName(*j_));
-    return j_->get<bool>();
-}
-
-float Node::number() const {
-    if (!j_->is_number()) fail(std::string("must be a number, not ") + typeName(*j_));
-    double v = j_->get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > 1e7) fail("is out of range (" + formatNumber(v) + ")");
-    return static_cast<float>(v);
-}
-
-float Node::number(float lo, float hi) const {
-    float v = number();
-    if (v < lo || v > hi)
-        fail("must be between " + formatNumber(lo) + " and " + formatNumber(hi) + ", not " + formatNumber(v));
-    return v;
-}
-
-float Node::positive() const {
-    float v = number();
-    if (!(v > 0)) fail("must be above 0, not " + formatNumber(v));
-    return v;
-}
-
-int Node::integer() const {
-    if (!j_->is_number()) fail(std::string("must be a whole number, not ") + typeName(*j_));
-    if (j_->is_number_float()) {
-        double d = j_->get<double>();
-        if (d != std::floor(d)) fail("must be a whole number, not " + formatNumber(d));
-    }
-    double d = j_->get<double>();
-    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-        fail("is out of range (" + formatNumber(d) + ")");
-    return static_cast<int>(d);
-}
-
-int Node::integer(int lo, int hi) const {
-    int v = integer();
-    if (v < lo || v > hi)
-        fail("must be between " + std::to_string(lo) + " and " + std::to_string(hi) + ", not " +
-             std::to_string(v));
-    return v;
-}
-
-Vec3 Node::vec3() const {
-    if (!j_->is_array() || j_->size() != 3) fail("must be a list of three numbers [x, y, z]");
-    return {element(0).number(), element(1).number(), element(2).number()};
-}
-
-Vec2 Node::vec2() const {
-    if (!j_->is_array() || j_->size() != 2) fail("must be a list of two numbers [x, z]");
-    return {element(0).number(), element(1).number()};
+Vec2 vec2(const Node& n) {
+    if (!n.raw().is_array() || n.raw().size() != 2) n.fail("must be a list of two numbers [x, z]");
+    return {n.element(0).number(), n.element(1).number()};
 }
 
 Loaded<std::string> readContentFile(std::string_view relative, const std::filesystem::path& root) {
@@ -247,9 +34,7 @@ Loaded<std::string> readContentFile(std::string_view relative, const std::filesy
     std::error_code ec;
     auto size = std::filesystem::file_size(resolved.value(), ec);
     if (ec) return LoadError{file, "", "", "cannot be read: " + ec.message()};
-    if (size > kMaxFileBytes)
-        return LoadError{file, "", "",
-                         "is too large for a content file (" + std::to_string(size) + " bytes)"};
+    if (size > kMaxFileBytes) return tooLarge(file, size);
     std::ifstream in(resolved.value(), std::ios::binary);
     if (!in) return LoadError{file, "", "", "cannot be opened"};
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -265,42 +50,10 @@ Loaded<ParsedFile> parseContentFile(std::string_view relative, const std::filesy
 Loaded<ParsedFile> parseContentText(std::string_view text, std::string_view fileName,
                                     std::string_view records) {
     std::string file(fileName);
-    if (text.size() > kMaxFileBytes)
-        return LoadError{file, "", "",
-                         "is too large for a content file (" + std::to_string(text.size()) + " bytes)"};
-    DuplicateKeys duplicates;
-    try {
-        auto json = nlohmann::json::parse(text, std::ref(duplicates));
-        if (!duplicates.found().empty())
-            return LoadError{file, "", duplicates.found(),
-                             "appears twice in the same object; only one may be given"};
-        return ParsedFile{file, std::move(json)};
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser reports a byte offset; designers want a line and a column.
-        size_t at = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        int line = 1, column = 1;
-        for (size_t i = 0; i < at; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string what = e.what();
-        auto col = what.find("column ");
-        auto colon = col == std::string::npos ? std::string::npos : what.find(": ", col);
-        std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-        return LoadError{file, "", "",
-                         "is not valid JSON at line " + std::to_string(line) + ", column " +
-                             std::to_string(column) + ": " + reason};
-    } catch (const nlohmann::json::out_of_range& e) {
-        // A number too large for any number type ("1e400"): the parser stops at its field.
-        return faultAt(file, duplicates.path(), records,
-                       "is a number beyond the range of a number (" + quotedToken(e.what()) + ")");
-    } catch (const std::exception& e) {
-        return faultAt(file, duplicates.path(), records, std::string("cannot be read: ") + e.what());
-    }
+    if (text.size() > kMaxFileBytes) return tooLarge(file, text.size());
+    json::Parsed parsed = json::parse(text, file, records, kMaxFileBytes);
+    if (parsed.error) return std::move(*parsed.error);
+    return ParsedFile{file, std::move(parsed.value)};
 }
 
 }  // namespace salvo::content::detail

@@ -87,14 +87,14 @@ MissionSpec readMission(const Node& n, int number, const std::vector<EnemyKind>&
     }
     // An explicit pose overrides the named start.
     if (position) {
-        m.playerPosition = position->vec3();
+        m.playerPosition = detail::vec3(*position);
         std::string nearest;
         float room = scene.clearance(m.playerPosition, &nearest);
         if (room < kPointClearance)
             position->fail(room < 0 ? "lies outside the perimeter walls of scene '" + scene.name + "'"
                                     : "is too close to " + nearest + " of scene '" + scene.name + "'");
     }
-    if (rotation) m.playerRotation = rotation->vec3();
+    if (rotation) m.playerRotation = detail::vec3(*rotation);
 
     Node enemies = n.field("enemies");
     size_t count = enemies.array(1);

@@ -1,21 +1,15 @@
 #pragma once
 // Outcome of reading a content file: the value, or an error that names the file, the record and the field.
-#include <string>
 #include <utility>
 #include <variant>
 
+#include "json/reader.hpp"
+
 namespace salvo::content {
 
-struct LoadError {
-    std::string file;  // as given to the loader, relative to the content root
-    std::string
-        owner;  // the record the fault is in ("Level12", "kind 'Gunner'", "scene 'Snow'"); may be empty
-    std::string field;    // path inside that record ("enemies[1].spawnPoints[0]"); may be empty
-    std::string message;  // what is wrong
-
-    // "missions.json: Level12: enemies[1].spawnPoints[0]: names spawn point ..."; empty parts are left out.
-    std::string text() const;
-};
+// file: as given to the loader, relative to the content root; owner: the record the fault is in
+// ("Level12", "kind 'Gunner'", "scene 'Snow'"); field: the path inside that record.
+using LoadError = json::Error;
 
 template <class T>
 class Loaded {

@@ -86,9 +86,9 @@ BoxSpec readBox(const Node& n) {
     } else {
         n.field("kind").fail("must be \"cover\" or \"wall\", not \"" + kind + "\"");
     }
-    b.position = n.field("position").vec3();
+    b.position = detail::vec3(n.field("position"));
     Node size = n.field("size");
-    b.size = size.vec3();
+    b.size = detail::vec3(size);
     for (size_t i = 0; i < 3; ++i) size.element(i).positive();
     if (auto yaw = n.optionalField("yaw")) b.yaw = yaw->number(-360, 360);
     return b;
@@ -137,7 +137,7 @@ constexpr const char* kWaypointCommands[] = {"Looking",     "WarmingUp",  "Texti
 
 SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
     n.expectObject({"name", "missions", "position", "yaw", "patrol", "startIndex", "phone", "lastEnemy",
-                    "waypoints", "zone"});
+                    "deadReplacement", "waypoints", "zone"});
     SoldierPostSpec p;
     p.name = n.field("name").text();
     std::string what = "soldier post '" + p.name + "'";
@@ -145,18 +145,19 @@ SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
     for (size_t i = 0, c = missions.array(1); i < c; ++i) {
         p.missions.push_back(missions.element(i).integer(1, kMissionCount));
     }
-    p.position = n.field("position").vec3();
+    p.position = detail::vec3(n.field("position"));
     checkStandingPoint(s, n.field("position"), p.position, what);
     if (auto y = n.optionalField("yaw")) p.yaw = y->number(-360, 360);
     if (auto v = n.optionalField("patrol")) p.patrol = v->boolean();
     if (auto v = n.optionalField("phone")) p.phone = v->boolean();
     if (auto v = n.optionalField("lastEnemy")) p.lastEnemy = v->boolean();
+    if (auto v = n.optionalField("deadReplacement")) p.deadReplacement = v->boolean();
     Node wps = n.field("waypoints");
     size_t count = wps.array(1);
     for (size_t i = 0; i < count; ++i) {
         Node w = wps.element(i);
         w.expectObject({"position", "command"});
-        WaypointCommandSpec wp{w.field("position").vec3(), {}};
+        WaypointCommandSpec wp{detail::vec3(w.field("position")), {}};
         checkStandingPoint(s, w.field("position"), wp.position,
                            "waypoint " + std::to_string(i) + " of " + what);
         if (auto c = w.optionalField("command")) {
@@ -172,12 +173,12 @@ SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
     if (auto v = n.optionalField("startIndex")) p.startIndex = v->integer(0, static_cast<int>(count) - 1);
     Node zone = n.field("zone");
     zone.expectObject({"position", "triggers"});
-    p.zone.position = zone.field("position").vec3();
+    p.zone.position = detail::vec3(zone.field("position"));
     Node triggers = zone.field("triggers");
     for (size_t i = 0, c = triggers.array(1); i < c; ++i) {
         Node t = triggers.element(i);
         t.expectObject({"position", "size"});
-        BoxVolumeSpec b{t.field("position").vec3(), t.field("size").vec3()};
+        BoxVolumeSpec b{detail::vec3(t.field("position")), detail::vec3(t.field("size"))};
         for (size_t k = 0; k < 3; ++k) t.field("size").element(k).positive();
         p.zone.triggers.push_back(b);
     }
@@ -204,7 +205,7 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
 
     Node ground = top.field("ground");
     ground.expectObject({"size", "y", "thickness", "material"});
-    s.ground.size = ground.field("size").vec2();
+    s.ground.size = detail::vec2(ground.field("size"));
     if (s.ground.size.x < 10 || s.ground.size.y < 10)
         ground.field("size").fail("must be at least 10 m each way");
     s.ground.y = ground.field("y").number();
@@ -223,8 +224,8 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
     Node kill = top.field("killVolume");
     kill.expectObject({"position", "size"});
     s.killVolume.name = "kill_volume";
-    s.killVolume.position = kill.field("position").vec3();
-    s.killVolume.size = kill.field("size").vec3();
+    s.killVolume.position = detail::vec3(kill.field("position"));
+    s.killVolume.size = detail::vec3(kill.field("size"));
     for (size_t i = 0; i < 3; ++i) kill.field("size").element(i).positive();
     // It must catch what falls off or through the map without touching anyone standing on the floor.
     if (s.killVolume.top() >= s.ground.y - s.ground.thickness)
@@ -241,7 +242,7 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
         env->expectObject({"sky", "light", "lightIntensity", "fog", "fogDensity"});
         auto colour = [&](std::string_view key, Vec3& out) {
             if (auto c = env->optionalField(key)) {
-                out = c->vec3();
+                out = detail::vec3(*c);
                 for (size_t i = 0; i < 3; ++i) c->element(i).number(0, 1);
             }
         };
@@ -276,7 +277,8 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
     for (size_t i = 0; i < startCount; ++i) {
         Node n = starts.element(i);
         n.expectObject({"name", "position", "rotation"});
-        s.starts.push_back({n.field("name").text(), n.field("position").vec3(), n.field("rotation").vec3()});
+        s.starts.push_back(
+            {n.field("name").text(), detail::vec3(n.field("position")), detail::vec3(n.field("rotation"))});
         checkUnique(s.starts, n.field("name"));
         checkStandingPoint(s, n.field("position"), s.starts.back().position,
                            "start '" + s.starts.back().name + "'");
@@ -286,7 +288,7 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
     for (size_t i = 0; i < spawnCount; ++i) {
         Node n = spawns.element(i);
         n.expectObject({"name", "position"});
-        s.spawnPoints.push_back({n.field("name").text(), n.field("position").vec3()});
+        s.spawnPoints.push_back({n.field("name").text(), detail::vec3(n.field("position"))});
         checkUnique(s.spawnPoints, n.field("name"));
         checkStandingPoint(s, n.field("position"), s.spawnPoints.back().position,
                            "spawn point '" + s.spawnPoints.back().name + "'");
@@ -300,7 +302,7 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
         Node points = n.field("points");
         size_t pointCount = points.array(1);
         for (size_t k = 0; k < pointCount; ++k) {
-            area.points.push_back(points.element(k).vec3());
+            area.points.push_back(detail::vec3(points.element(k)));
             checkStandingPoint(s, points.element(k), area.points.back(),
                                "waypoint " + std::to_string(k) + " of area '" + area.name + "'");
         }
@@ -322,7 +324,7 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
         for (size_t i = 0; i < count; ++i) {
             Node n = list->element(i);
             n.expectObject({"name", "position"});
-            out.push_back({n.field("name").text(), n.field("position").vec3()});
+            out.push_back({n.field("name").text(), detail::vec3(n.field("position"))});
             checkUnique(out, n.field("name"));
             checkStandingPoint(s, n.field("position"), out.back().position,
                                what + " '" + out.back().name + "'");
@@ -340,11 +342,11 @@ SceneLayout readLayout(const Node& top, const std::string& file) {
         t->expectObject({"name", "size", "path", "speed", "loop", "pause", "sound"});
         TrainSpec train;
         train.name = t->field("name").text();
-        train.size = t->field("size").vec3();
+        train.size = detail::vec3(t->field("size"));
         for (size_t i = 0; i < 3; ++i) t->field("size").element(i).positive();
         Node path = t->field("path");
         size_t pathCount = path.array(2);
-        for (size_t i = 0; i < pathCount; ++i) train.path.push_back(path.element(i).vec3());
+        for (size_t i = 0; i < pathCount; ++i) train.path.push_back(detail::vec3(path.element(i)));
         train.speed = t->field("speed").number(0.1f, 100);
         if (auto v = t->optionalField("loop")) train.loop = v->boolean();
         if (auto v = t->optionalField("pause")) train.pause = v->number(0, 600);

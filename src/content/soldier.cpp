@@ -18,7 +18,7 @@ constexpr size_t kEyes = 11;
 
 PoseMarkerSpec readPose(const Node& n) {
     n.expectObject({"position", "rotation"});
-    return {n.field("position").vec3(), n.field("rotation").vec3()};
+    return {detail::vec3(n.field("position")), detail::vec3(n.field("rotation"))};
 }
 
 BodyPartSpec readPart(const Node& n) {
@@ -35,8 +35,8 @@ BodyPartSpec readPart(const Node& n) {
     } else {
         n.field("shape").fail("must be \"box\", \"sphere\" or \"capsule\", not \"" + shape + "\"");
     }
-    p.position = n.field("position").vec3();
-    p.size = n.field("size").vec3();
+    p.position = detail::vec3(n.field("position"));
+    p.size = detail::vec3(n.field("size"));
     for (size_t i = 0; i < 3; ++i) n.field("size").element(i).positive();
     p.mass = n.field("mass").positive();
     if (auto m = n.optionalField("damageMultiplier")) p.damageMultiplier = m->number(0, 100);
@@ -137,7 +137,7 @@ SoldierSpec readSoldier(const Node& n) {
     s.walkingGun = readPose(gun.field("walking"));
     s.shootingGun = readPose(gun.field("shooting"));
     s.runGun = readPose(gun.field("run"));
-    s.muzzle = gun.field("muzzle").vec3();
+    s.muzzle = detail::vec3(gun.field("muzzle"));
 
     Node shooter = n.field("shooter");
     shooter.expectObject({"layers", "totalBullets", "damage", "sound"});
@@ -162,7 +162,7 @@ SoldierSpec readSoldier(const Node& n) {
     size_t count = yaws.array(kEyes);
     if (count != kEyes) yaws.fail("must hold eleven eyes, far left to far right");
     for (size_t i = 0; i < count; ++i) s.eyeYaws.push_back(yaws.element(i).number(-180, 180));
-    s.phone = n.field("phone").vec3();
+    s.phone = detail::vec3(n.field("phone"));
     s.animator = readAnimator(n.field("animator"));
     Node damage = n.field("damage");
     damage.expectObject({"hitPoints", "attackForce", "removeBody", "bodyStayTime", "gunStayTime", "dieSound",

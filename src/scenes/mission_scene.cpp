@@ -25,6 +25,7 @@
 #include "game/mission/game_manager.hpp"
 #include "game/mission/kit_seams.hpp"
 #include "game/mission/lower_plane_killer.hpp"
+#include "game/mission/rotate_to_heli.hpp"
 #include "game/player/chest_checker.hpp"
 #include "game/player/mission_player.hpp"
 #include "game/progress/pref_keys.hpp"
@@ -39,9 +40,9 @@
 #include "scenes/gun_tuning.hpp"
 #include "scenes/level_materials.hpp"
 #include "scenes/mission_hud.hpp"
+#include "scenes/mission_items.hpp"
 #include "scenes/soldier_posts.hpp"
 #include "scenes/soldier_template.hpp"
-#include "scenes/mission_items.hpp"
 #include "scenes/train.hpp"
 
 namespace salvo {
@@ -147,14 +148,20 @@ void buildAudio(Engine& e, GameManager& gm) {
 void buildCutScene(Engine& e, GameManager& gm, const content::SceneLayout& layout) {
     SceneObject& cut = e.createObject("CutScene");
     auto* timeline = cut.addComponent<CutSceneTimeline>();
+    // The helicopter the player arrives in, at the player's start: the volley's mark.
+    SceneObject& heli = e.createObject("Helicopter", &cut);
+    heli.transform().setPosition(layout.starts.empty() ? Vec3{}
+                                                       : layout.starts.front().position + Vec3{0, 1.5f, 0});
     SceneObject& volley = e.createObject("CutSceneBullets", &cut);
     Vec3 from = layout.spawnPoints.empty() ? Vec3{0, 1.5f, 20}
                                            : layout.spawnPoints.front().position + Vec3{0, 1.5f, 0};
     volley.transform().setPosition(from);
-    volley.transform().lookAt(layout.starts.empty() ? Vec3{}
-                                                    : layout.starts.front().position + Vec3{0, 1.5f, 0});
+    volley.transform().lookAt(heli.transform().position());
+    // The gunners keep their aim on the helicopter, wherever it is moved.
+    volley.addComponent<rotateToHeli>()->heli = &heli;
     auto* bullets = volley.addComponent<CutSceneBullets>();
     bullets->spawnLocator = &volley;
+    bullets->copter = &heli;
     bullets->bulletSpeed = 400.0f;
     bullets->bulletPrefab = Template{"CutSceneBullet", [](Engine& en) -> SceneObject& {
                                          SceneObject& b = en.createObject("CutSceneBullet");
@@ -332,7 +339,9 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     // The scripted soldiers of the mission about to be played; each death is one of the mission's
     // kills (the totals count them), with no replacement.
     Ref<GameManager> gmRef(gm);
-    for (SceneObject* soldier : placeSoldierPosts(e, *layout, makeSoldierTemplate(content.soldier),
+    Template ragdollSoldier = makeSoldierTemplate(content.soldier, guns);
+    Template replacedSoldier = makeSoldierTemplate(content.soldier, guns, SoldierDeath::DeadReplacement);
+    for (SceneObject* soldier : placeSoldierPosts(e, *layout, ragdollSoldier, replacedSoldier,
                                                   e.prefs().getInt(pref_keys::CurrentLevel)))
         if (auto* damage = soldier->getComponent<CharacterDamage>())
             damage->onDie.bind(*gm, [gmRef, body = ObjectRef(soldier)] {

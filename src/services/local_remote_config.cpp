@@ -4,8 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "json/reader.hpp"
 
 namespace salvo {
 
@@ -60,29 +61,13 @@ bool LocalRemoteConfig::readServer(std::map<std::string, std::string>& out, std:
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    std::string problem;
-    if (doc.is_discarded())
-        problem = "it is not valid JSON";
-    else if (!doc.is_object())
-        problem = "it is not a JSON object of names and values";
-    else {
-        for (auto& [k, v] : doc.items()) {
-            if (v.is_string())
-                out[k] = v.get<std::string>();
-            else if (v.is_boolean())
-                out[k] = v.get<bool>() ? "true" : "false";
-            else if (v.is_number())
-                out[k] = v.dump();
-            else {
-                problem = "the value of '" + k + "' is not a number, string or boolean";
-                break;
-            }
-        }
-    }
-    if (!problem.empty()) {
+    json::Parsed parsed = json::parse(text.str(), "");
+    std::optional<json::Error> problem = json::check(parsed, [&](const json::Node& n) {
+        n.eachField([&](const std::string& key, const json::Node& value) { out[key] = value.scalarText(); });
+    });
+    if (problem) {
         out.clear();
-        reason = "server file '" + path + "' is malformed: " + problem;
+        reason = "server file '" + path + "' is malformed: " + problem->text();
         if (log_) log_("Remote configuration stand-in: " + reason + "; the fetch fails");
         return false;
     }

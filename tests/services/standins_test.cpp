@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/services/ads_settings.hpp"
+#include "game/services/web_pages.hpp"
 #include "services/local_remote_config.hpp"
 #include "services/service_thread.hpp"
 #include "services/standin_config.hpp"
@@ -116,20 +117,35 @@ TEST_F(ContentFiles, BadSettingsFilesAreNamedInTheLog) {
     auto root = dir / "content";
     std::filesystem::create_directories(root / "ScriptableObject");
     std::ofstream(root / "ScriptableObject" / "Broken.json") << "{ not json";
-    std::ofstream(root / "ScriptableObject" / "Partial.json") << R"({"isTestAds": "yes", "bannerAdID": "b"})";
+    std::ofstream(root / "ScriptableObject" / "Partial.json")
+        << R"({"isTestAds": "yes", "bannerAdID": "b", "bannerAdSize": 3})";
+    std::ofstream(root / "ScriptableObject" / "Twice.json") << R"({"appID": "a",
+ "appID": "b"})";
+    std::ofstream(root / "ScriptableObject" / "Pages.json")
+        << R"({"privacyPolicy": 3, "gameStorePage": "g", "makerStorePage": "m", "otherGamePage": "o", "blog": "b"})";
     const char* old = std::getenv("SALVO_CONTENT");
     std::string saved = old ? old : "";
     setenv("SALVO_CONTENT", root.c_str(), 1);
     EXPECT_EQ(loadAdsSettings("ScriptableObject/Missing"), nullptr);
     EXPECT_TRUE(log_->contains("'ScriptableObject/Missing' not loaded"));
     EXPECT_EQ(loadAdsSettings("ScriptableObject/Broken"), nullptr);
-    EXPECT_TRUE(log_->contains("'ScriptableObject/Broken' is not a JSON object of fields"));
+    EXPECT_TRUE(log_->contains("ScriptableObject/Broken: is not valid JSON at line 1, column "));
     auto partial = loadAdsSettings("ScriptableObject/Partial");
     ASSERT_TRUE(partial);
     EXPECT_FALSE(partial->isTestAds);
     EXPECT_EQ(partial->bannerAdID, "b");
-    EXPECT_TRUE(log_->contains("field 'isTestAds' has the wrong type"));
-    EXPECT_TRUE(log_->contains("field 'rewardedAdID' is missing"));
+    EXPECT_TRUE(log_->contains("isTestAds: must be true or false, not a string; it keeps its default"));
+    EXPECT_TRUE(log_->contains("rewardedAdID: is missing; it keeps its default"));
+    EXPECT_TRUE(log_->contains("ScriptableObject/Partial: bannerAdSize: is not a known field"));
+    EXPECT_EQ(loadAdsSettings("ScriptableObject/Twice"), nullptr);
+    EXPECT_TRUE(log_->contains("ScriptableObject/Twice: appID: appears twice in the same object"));
+    WebPages pages = loadWebPages("ScriptableObject/Pages");
+    EXPECT_EQ(pages.privacyPolicy, "");
+    EXPECT_EQ(pages.gameStorePage, "g");
+    EXPECT_TRUE(
+        log_->contains("Web pages ScriptableObject/Pages: privacyPolicy: must be a string, not a number; "
+                       "that button opens nothing"));
+    EXPECT_TRUE(log_->contains("Web pages ScriptableObject/Pages: blog: is not a known field"));
     if (old)
         setenv("SALVO_CONTENT", saved.c_str(), 1);
     else

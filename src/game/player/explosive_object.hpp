@@ -27,23 +27,24 @@ class ExplosiveObject : public Component, public WeaponHitReceiver, public Explo
     // The fire stands this far below the explosive's position, upright.
     static constexpr float kFireDrop = 0.3f;
 
-    Ref<WeaponEffects> WeaponEffectsComponent;  // read by nothing: the effect is looked up at detonation
+    Ref<WeaponEffects> WeaponEffectsComponent;  // read by nothing (the effect is looked up at detonation);
+                                                // stays: the scene binding
     float hitPoints = 100;
     float initialHitPoints = 100;
     float explosionDamage = 200;
     float damageDelay = 0.2f;
     float explosionDamageAmt = 0;
-    float blastForce = 15;  // read by nothing: the blast applies no force
+    float blastForce = 15;  // read by nothing (the blast applies no force); stays: an authored field
     float radius = 7;
-    uint32_t blastMask = 0;            // authored: the layers the blast searches
-    uint32_t obstructionMask = 0;      // read by nothing
+    uint32_t blastMask = 0;        // authored: the layers the blast searches
+    uint32_t obstructionMask = 0;  // read by nothing; stays: an authored field (blasts are not obstructed)
     Transform* myTransform = nullptr;  // this object's own transform, valid while it lives
     bool detonated = false;
     bool audioPlayed = false;
     int objectPoolIndex = 0;  // 0: destroyed after exploding; otherwise the pool slot it returns to
     Ref<AudioSource> aSource;
-    Ref<Collider> hitCollider;    // read by nothing
-    Ref<RigidBody> hitRigidbody;  // read by nothing
+    Ref<Collider> hitCollider;    // read by nothing; stays: part of the explosive's authored shape
+    Ref<RigidBody> hitRigidbody;  // read by nothing; stays: part of the explosive's authored shape
     Template fireObj;             // authored: left burning where a scene explosive stood
     bool isgrenade = false;
     std::vector<Ref<Collider>> hitColliders;

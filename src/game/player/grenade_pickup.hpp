@@ -13,7 +13,8 @@ class GrenadePickup : public Component, public TimedPickup {
   public:
     Transform* myTransform = nullptr;  // this object's own transform, valid while it lives
     bool removeOnUse = true;
-    float removeTime = 0;  // read by nothing
+    float removeTime =
+        0;  // read by nothing; stays: an authored field of the pickup (its removal is timed by TimedPickup)
     float startTime = 0;
     AudioClipRef pickupSound;
     Ref<PlayerController> FPSPlayerComponent;

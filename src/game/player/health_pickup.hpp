@@ -19,7 +19,7 @@ class HealthPickup : public Component, public TimedPickup {
     bool removeOnUse = true;
     AudioClipRef pickupSound;
     AudioClipRef fullSound;
-    SpriteRef healthPickupReticle;  // read by nothing
+    SpriteRef healthPickupReticle;  // read by nothing; stays: the pickup's authored reticle
     float startTime = 0;
 
     void start() override;

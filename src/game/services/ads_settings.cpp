@@ -1,55 +1,43 @@
 #include "game/services/ads_settings.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/log.hpp"
 #include "engine/system/resources.hpp"
+#include "json/reader.hpp"
 
 namespace salvo {
-
-namespace {
-
-template <class T>
-void read(const nlohmann::json& doc, const char* name, T& field, std::string_view path) {
-    auto it = doc.find(name);
-    bool ok = it != doc.end();
-    if (ok) {
-        if constexpr (std::is_same_v<T, bool>)
-            ok = it->is_boolean();
-        else if constexpr (std::is_same_v<T, int>)
-            ok = it->is_number_integer();
-        else
-            ok = it->is_string();
-    }
-    if (!ok) {
-        logWarning("Ads settings '" + std::string(path) + "': field '" + name +
-                   (it == doc.end() ? "' is missing" : "' has the wrong type") + "; it keeps its default");
-        return;
-    }
-    field = it->get<T>();
-}
-
-}  // namespace
 
 std::shared_ptr<const Ads_Settings> loadAdsSettings(std::string_view resourcePath) {
     auto text = Resources::loadText(resourcePath);
     if (!text) return nullptr;
-    auto doc = std::make_optional(nlohmann::json::parse(*text, nullptr, false));
-    if (doc->is_discarded() || !doc->is_object()) {
-        logWarning("Ads settings '" + std::string(resourcePath) + "' is not a JSON object of fields");
+    auto warn = [](const json::Error& e, const char* outcome) {
+        logWarning("Ads settings " + e.text() + outcome);
+    };
+    json::Parsed parsed = json::parse(*text, resourcePath);
+    if (auto e = json::check(parsed, [](const json::Node& n) { n.expectObject(); })) {
+        warn(*e, "; no settings are loaded");
         return nullptr;
     }
+    json::Node n = parsed.root();
+    // Each field on its own: a fault in one keeps that field's default and reads the rest.
+    auto keep = [&](auto read) {
+        if (auto e = json::attempt(resourcePath, read)) warn(*e, "; it keeps its default");
+    };
     auto s = std::make_shared<Ads_Settings>();
-    read(*doc, "isTestAds", s->isTestAds, resourcePath);
-    read(*doc, "appID", s->appID, resourcePath);
-    read(*doc, "bannerAdID", s->bannerAdID, resourcePath);
-    read(*doc, "bannerAdPosition", s->bannerAdPosition, resourcePath);
-    read(*doc, "videoInterstitialAdID", s->videoInterstitialAdID, resourcePath);
-    read(*doc, "nonVideoInterstitialAdID", s->nonVideoInterstitialAdID, resourcePath);
-    read(*doc, "rewardedAdID", s->rewardedAdID, resourcePath);
-    read(*doc, "testBannerAdID", s->testBannerAdID, resourcePath);
-    read(*doc, "testInterstitialAdID", s->testInterstitialAdID, resourcePath);
-    read(*doc, "testRewardedAdID", s->testRewardedAdID, resourcePath);
+    keep([&] {
+        n.expectObject({"isTestAds", "appID", "bannerAdID", "bannerAdPosition", "videoInterstitialAdID",
+                        "nonVideoInterstitialAdID", "rewardedAdID", "testBannerAdID", "testInterstitialAdID",
+                        "testRewardedAdID"});
+    });
+    keep([&] { s->isTestAds = n.field("isTestAds").boolean(); });
+    keep([&] { s->appID = n.field("appID").string(); });
+    keep([&] { s->bannerAdID = n.field("bannerAdID").string(); });
+    keep([&] { s->bannerAdPosition = n.field("bannerAdPosition").integer(); });
+    keep([&] { s->videoInterstitialAdID = n.field("videoInterstitialAdID").string(); });
+    keep([&] { s->nonVideoInterstitialAdID = n.field("nonVideoInterstitialAdID").string(); });
+    keep([&] { s->rewardedAdID = n.field("rewardedAdID").string(); });
+    keep([&] { s->testBannerAdID = n.field("testBannerAdID").string(); });
+    keep([&] { s->testInterstitialAdID = n.field("testInterstitialAdID").string(); });
+    keep([&] { s->testRewardedAdID = n.field("testRewardedAdID").string(); });
     return s;
 }
 

@@ -23,8 +23,8 @@ struct Ads_Settings {
     static constexpr const char* kResourcePath = "ScriptableObject/Ads_Settings";
 };
 
-// Loads the asset; nothing, with a log line, when it is missing or not a JSON object. A missing
-// or mistyped field keeps its default, with a log line naming it.
+// Loads the asset; nothing, with a log line, when it is missing or not a JSON object. A missing or
+// mistyped field keeps its default and an unknown one is ignored, each with a log line naming it.
 std::shared_ptr<const Ads_Settings> loadAdsSettings(
     std::string_view resourcePath = Ads_Settings::kResourcePath);
 

@@ -1,9 +1,8 @@
 #include "game/services/web_pages.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/log.hpp"
 #include "engine/system/resources.hpp"
+#include "json/reader.hpp"
 
 namespace salvo {
 
@@ -11,24 +10,23 @@ WebPages loadWebPages(std::string_view resourcePath) {
     WebPages pages;
     auto text = Resources::loadText(resourcePath);
     if (!text) return pages;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        logWarning("Web pages '" + std::string(resourcePath) + "' is not a JSON object of addresses");
+    auto warn = [](const json::Error& e, const char* outcome) {
+        logWarning("Web pages " + e.text() + outcome);
+    };
+    json::Parsed parsed = json::parse(*text, resourcePath);
+    if (auto e = json::check(parsed, [](const json::Node& n) { n.expectObject(); })) {
+        warn(*e, "; no button opens a page");
         return pages;
     }
-    auto read = [&](const char* name, std::string& field) {
-        auto it = doc.find(name);
-        if (it != doc.end() && it->is_string()) {
-            field = it->get<std::string>();
-            return;
-        }
-        logWarning("Web pages '" + std::string(resourcePath) + "': address '" + name +
-                   (it == doc.end() ? "' is missing" : "' is not a string") + "; that button opens nothing");
+    json::Node n = parsed.root();
+    auto keep = [&](auto read) {
+        if (auto e = json::attempt(resourcePath, read)) warn(*e, "; that button opens nothing");
     };
-    read("privacyPolicy", pages.privacyPolicy);
-    read("gameStorePage", pages.gameStorePage);
-    read("makerStorePage", pages.makerStorePage);
-    read("otherGamePage", pages.otherGamePage);
+    keep([&] { n.expectObject({"privacyPolicy", "gameStorePage", "makerStorePage", "otherGamePage"}); });
+    keep([&] { pages.privacyPolicy = n.field("privacyPolicy").string(); });
+    keep([&] { pages.gameStorePage = n.field("gameStorePage").string(); });
+    keep([&] { pages.makerStorePage = n.field("makerStorePage").string(); });
+    keep([&] { pages.otherGamePage = n.field("otherGamePage").string(); });
     return pages;
 }
 

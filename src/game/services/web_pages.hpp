@@ -16,7 +16,7 @@ struct WebPages {
 };
 
 // Reads the settings; a missing asset, or a missing or mistyped field, leaves that address empty
-// with a log line naming it.
+// with a log line naming it; an unknown field is ignored with a log line.
 WebPages loadWebPages(std::string_view resourcePath = WebPages::kResourcePath);
 
 }  // namespace salvo

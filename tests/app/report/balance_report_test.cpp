@@ -59,8 +59,12 @@ TEST(BalanceReport, MalformedEventsAreNamedByLine) {
         const char* text;
         const char* says;
     };
-    for (const Case& c : {Case{"{\"type\":\"scene\"}\nnot json\n", "line 2 is not JSON"},
-                          Case{"{\"type\":\"result\",\"mission\":1}\n", "line 1 is a result line without"}}) {
+    for (const Case& c :
+         {Case{"{\"type\":\"scene\"}\nnot json\n", "is not valid JSON at line 2, column 2"},
+          Case{"{\"type\":\"result\",\"mission\":1}\n", "line 1: result: is missing"},
+          Case{"{\"type\":\"result\",\"mission\":1,\"mission\":2}\n", "mission: appears twice"},
+          Case{"\n{\"type\":\"result\",\"mission\":1,\"result\":\"passed\",\"kills\":-3}\n",
+               "line 2: kills: must be between 0 and"}}) {
         RunData run;
         std::string err;
         EXPECT_FALSE(readEvents(c.text, run, err));

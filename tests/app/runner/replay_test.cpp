@@ -1,6 +1,7 @@
 // A run recorded by `salvo play --record` and played again without the bot gives the same events;
 // recordings that do not fit are refused with a message that says why.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -127,12 +128,60 @@ TEST_F(ReplayTest, TruncatedDamagedAndForeignRecordingsAreRefusedSayingWhich) {
         {"another format version", newerBytes, "format version " + std::to_string(kTapeFormatVersion + 1)},
         {"not a recording", "{\"hello\":1}\n", "not a salvo recording"},
         {"empty", "", "empty"},
+        {"a version that is not a number", sealedLine(R"({"format":"salvo-input-tape","version":"1"})"),
+         "header is damaged: version: must be a whole number, not a string"},
+        {"a field no frame has", headerLine(tape.header) + sealedLine(R"({"f":3,"zoom":1})"),
+         "damaged after frame 0 (line 2): zoom: is not a known field"},
+        {"frames out of order",
+         headerLine(tape.header) + frameLine(tape.frames[1]) + frameLine(tape.frames[0]),
+         "(line 3): f: must be after the frame before (" + std::to_string(tape.frames[1].frame) + ")"},
+        {"a pointer of five values",
+         headerLine(tape.header) + sealedLine(R"({"f":3,"p":[0,0,false,false,false]})"),
+         "p: must have 6 entries, has 5"},
+        {"an unknown widget press",
+         headerLine(tape.header) + sealedLine(R"({"f":3,"w":[["swipe",0,"A/B"]]})"),
+         "w[0][0]: is not a widget press"},
     };
     for (const Case& c : cases) {
         TapeRead r = readTape(c.bytes);
         EXPECT_FALSE(r.tape) << c.what;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << c.what << ": " << r.error;
     }
+}
+
+TEST_F(ReplayTest, RecordedOptionsThatAreWrongNameTheirField) {
+    TapeRead read = readTape(tapeBytes());
+    ASSERT_TRUE(read.tape) << read.error;
+    const std::string good = read.tape->header.options;
+    auto with = [&](const std::string& field, const std::string& value) {
+        auto j = nlohmann::json::parse(good);
+        j[nlohmann::json::json_pointer(field)] = nlohmann::json::parse(value);
+        return j.dump();
+    };
+    struct Case {
+        std::string options;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"[1]", "must be an object, not a list"},
+        {with("/seed", "-1"), "seed: must be a whole number of at least 0, not -1"},
+        {with("/level", "46"), "level: must be between 1 and 45, not 46"},
+        {with("/skill", "\"high\""), "skill: must be a number, not a string"},
+        {with("/services/adsFill", "1.5"), "services.adsFill: must be between 0 and 1, not 1.5"},
+        {with("/device/gpu", "1"), "device.gpu: is not a known field"},
+    };
+    for (const Case& c : cases) {
+        RunOptions o;
+        std::string err;
+        EXPECT_FALSE(applyRecordedOptions(c.options, o, err)) << c.options;
+        EXPECT_NE(err.find(std::string("the recording's options are malformed: ") + c.says),
+                  std::string::npos)
+            << err;
+    }
+    RunOptions o;
+    std::string err;
+    EXPECT_TRUE(applyRecordedOptions(with("/seed", "18446744073709551615"), o, err)) << err;
+    EXPECT_EQ(o.seed, 18446744073709551615ull) << "a seed is read exactly, to its last bit";
 }
 
 }  // namespace

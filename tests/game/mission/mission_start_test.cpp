@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/navigation/navigation_world.hpp"
+#include "game/mission/cut_scene_bullets.hpp"
 #include "game/player/auto_aim_assist.hpp"
 #include "game/player/auto_fire.hpp"
 #include "game/progress/pref_keys.hpp"
@@ -69,6 +70,28 @@ TEST_F(MissionStart, IntroMissionsWaitForTheCutScene) {
         engine().runSeconds(1.0);
         EXPECT_EQ(static_cast<int>(engine().findAll<AIMotor>().size()), gm().levelComponent.enemyInStart);
     }
+}
+
+TEST_F(MissionStart, TheIntroVolleyKeepsFacingTheHelicopter) {
+    startMission(1);
+    SceneObject* heli = gm().cutScene->findChild("Helicopter");
+    SceneObject* volley = gm().cutScene->findChild("CutSceneBullets");
+    ASSERT_TRUE(heli && volley);
+    auto* bullets = volley->getComponent<CutSceneBullets>();
+    ASSERT_TRUE(bullets);
+    EXPECT_EQ(bullets->copter.get(), heli);
+    auto facing = [&] {
+        return dot(volley->transform().forward(),
+                   (heli->transform().position() - volley->transform().position()).normalized());
+    };
+    EXPECT_GT(facing(), 0.9999f) << "aimed at the helicopter from the start";
+    engine().runSeconds(1.2);  // the volley has begun
+    ASSERT_GT(bullets->fired, 0);
+    heli->transform().setPosition(heli->transform().position() + Vec3{30, 15, 0});
+    EXPECT_LT(facing(), 0.95f);
+    engine().runSeconds(0.8);
+    EXPECT_GT(facing(), 0.9999f) << "turned after the helicopter moved";
+    EXPECT_GT(dot(bullets->tempDirection, volley->transform().forward()), 0.9999f) << "the shots follow";
 }
 
 TEST_F(MissionStart, EveryRecordLoadsInItsScene) {

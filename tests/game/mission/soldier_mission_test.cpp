@@ -2,8 +2,13 @@
 // patrol, a combat zone wakes one, it shoots at the player, and the bot kills soldiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "game/enemies/bullet.hpp"
 #include "game/enemies/bullet_collision_detection.hpp"
 #include "game/enemies/character_damage.hpp"
 #include "game/enemies/combat_trigger.hpp"
@@ -11,7 +16,10 @@
 #include "game/enemies/enemy_motor.hpp"
 #include "game/enemies/enemy_radar.hpp"
 #include "game/enemies/enemy_shooter.hpp"
+#include "game/enemies/player_shooting_controller.hpp"
 #include "game/enemies/shooting_range.hpp"
+#include "game/mission/bullet_cam.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 #include "kits/shooter/player_walker.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "mission_fixture.hpp"
@@ -27,12 +35,14 @@ TEST_F(SoldierMission, TheSceneHoldsTheMissionsSoldiersWiredFromTheTemplate) {
         int mission;
         size_t soldiers;
     };
+    size_t replacedSeen = 0;
     for (Case c : {Case{1, 1}, Case{4, 1}, Case{10, 2}, Case{43, 5}, Case{45, 5}}) {
         SCOPED_TRACE(c.mission);
         startMission(c.mission, c.mission);
         engine().runSeconds(0.5);
         std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
         ASSERT_EQ(soldiers.size(), c.soldiers);
+        size_t lastEnemies = 0;
         for (EnemyArtificialIntelligence* ai : soldiers) {
             SceneObject& root = ai->object();
             EXPECT_TRUE(root.compareTag("Enemy"));
@@ -48,19 +58,101 @@ TEST_F(SoldierMission, TheSceneHoldsTheMissionsSoldiersWiredFromTheTemplate) {
                 EXPECT_TRUE(*eye);
             uint32_t mask = ai->ShooterController->ShotDetectionLayerMask;
             EXPECT_TRUE(mask & layerBit(11));
+            // A ragdoll's parts are kinematic while animated; a soldier with a dead replacement has none.
+            auto* damage = ai->CharacterDamageComponent.get();
+            bool replaced = static_cast<bool>(damage->deadReplacement);
+            const content::SoldierPostSpec* post = nullptr;
+            for (const content::SceneLayout& l : content_->scenes)
+                for (const content::SoldierPostSpec& p : l.soldierPosts)
+                    if (p.name == root.name()) post = &p;
+            ASSERT_NE(post, nullptr);
+            EXPECT_EQ(damage->lastEnemy, post->lastEnemy);
+            EXPECT_EQ(replaced, post->deadReplacement);
+            lastEnemies += damage->lastEnemy;
+            replacedSeen += replaced;
+            EXPECT_TRUE(damage->gunItem);
             for (BulletCollisionDetection* part : root.getComponentsInChildren<BulletCollisionDetection>()) {
                 EXPECT_EQ(part->AIComponent.get(), ai);
                 EXPECT_FALSE(mask & layerBit(part->object().layer()));
-                EXPECT_TRUE(part->getComponent<RigidBody>()->isKinematic());
+                RigidBody* body = part->getComponent<RigidBody>();
+                EXPECT_EQ(body == nullptr, replaced);
+                if (body) {
+                    EXPECT_TRUE(body->isKinematic());
+                }
             }
             SceneObject* zone = ai->EnemyDetectionCast.get();
             ASSERT_NE(zone, nullptr);
             EXPECT_NE(zone->getComponent<ShootingRange>(), nullptr);
             EXPECT_EQ(zone->getComponentsInChildren<CombatTrigger>().size(), 3u);
         }
+        EXPECT_EQ(lastEnemies, 1u);  // every scene's missions have one
         // The soldiers are in no total: the record's total is the content's.
         EXPECT_EQ(gm().levelComponent.totalEnemiesInLevel, content_->mission(c.mission)->totalEnemiesInLevel);
     }
+    EXPECT_GT(replacedSeen, 0u);
+}
+
+TEST_F(SoldierMission, TheLastEnemySoldiersBulletAndTheMissionsKillShotPlayAsOneSequence) {
+    // "Dust", its second mission (no intro): the sentry is the lastEnemy soldier. One kill is left.
+    startMission(4, 4);
+    engine().runSeconds(1.0);
+    std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
+    ASSERT_EQ(soldiers.size(), 1u);
+    SceneObject& sentry = soldiers[0]->object();
+    auto* damage = sentry.getComponent<CharacterDamage>();
+    ASSERT_TRUE(damage->lastEnemy);
+    GameManager& g = gm();
+    g.levelComponent.totalEnemiesInLevel = 1;
+    int killsBefore = g.tempEnemies;
+    auto* launcher = g.playerObj->getComponent<PlayerShootingController>();
+    ASSERT_NE(launcher, nullptr);
+
+    WeaponHit hit{1000, Vec3::forward(), g.playerObj->transform().position(), &g.playerObj->transform(), {},
+                  false};
+    hit.isPlayer = true;
+    sentry.findChild("Chest")->getComponent<BulletCollisionDetection>()->receiveWeaponHit(hit);
+    // Frozen: the death, the kill and the kill shot wait for the bullet.
+    ASSERT_TRUE(launcher->bulletInstance);
+    EXPECT_FALSE(g.completed);
+    EXPECT_EQ(g.tempEnemies, killsBefore);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+
+    // The mission's bullet: its mesh spins about its forward axis, 1200 degrees a second.
+    SceneObject* mesh = launcher->bulletInstance->visualTransform.get();
+    ASSERT_NE(mesh, nullptr);
+    Vec3 up = mesh->transform().up();
+    engine().step();
+    float spun = engine().time().deltaTime() * 1200.0f;
+    EXPECT_NEAR(angleBetween(up, mesh->transform().up()), std::fmod(spun, 360.0f), 0.5f);
+
+    int deaths = 0;
+    damage->onDie.bind([&] { ++deaths; });
+    size_t bulletsSeen = 0;
+    bool slowBeforeArrival = false;
+    Ref<Bullet> flying = launcher->bulletInstance;
+    // A second shot on the frozen soldier changes nothing.
+    sentry.findChild("Head")->getComponent<BulletCollisionDetection>()->receiveWeaponHit(hit);
+    for (int i = 0; i < 20000 && !g.levelComplete->activeSelf(); ++i) {
+        engine().step();
+        bulletsSeen = std::max(bulletsSeen, engine().findAll<Bullet>().size());
+        if (flying && engine().time().timeScale < 1.0f) slowBeforeArrival = true;
+        if (flying) {
+            EXPECT_EQ(deaths, 0);
+        }
+    }
+    ASSERT_TRUE(g.levelComplete->activeSelf());
+    EXPECT_EQ(bulletsSeen, 1u);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(damage->ragdollActive);
+    EXPECT_FALSE(slowBeforeArrival);
+    // One kill, one kill shot, one pass.
+    EXPECT_EQ(g.tempEnemies, killsBefore + 1);
+    EXPECT_EQ(g.guiCamera->getComponent<BulletCam>()->target.get(), &sentry);
+    engine().runSeconds(4.0);
+    auto e = analyticsEvents();
+    EXPECT_EQ(std::count(e.begin(), e.end(), "LevelPassed4"), 1);
+    EXPECT_EQ(g.tempEnemies, killsBefore + 1);
+    EXPECT_FALSE(launcher->bulletInstance);
 }
 
 struct Watched {

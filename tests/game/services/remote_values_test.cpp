@@ -80,9 +80,11 @@ TEST_F(ServicesTest, FailedFetchesLeaveTheDefaultsAndLogWhyWhenTheFileIsBad) {
     };
     for (const Case& c :
          {Case{"injected", "", ""},
-          Case{"not JSON", R"({"speed": 2.5,)", "is malformed: it is not valid JSON"},
-          Case{"not an object", "[1, 2]", "is malformed: it is not a JSON object"},
-          Case{"nested value", R"({"speed": {"x": 1}})", "the value of 'speed' is not a number"}}) {
+          Case{"not JSON", R"({"speed": 2.5,)", "is malformed: is not valid JSON at line 1, column 15"},
+          Case{"not an object", "[1, 2]", "is malformed: must be an object, not a list"},
+          Case{"nested value", R"({"speed": {"x": 1}})",
+               "is malformed: speed: must be a number, string or boolean, not an object"},
+          Case{"a name twice", "{\"speed\": 1,\n\"speed\": 2}", "is malformed: speed: appears twice"}}) {
         SCOPED_TRACE(c.name);
         log_->clear();
         localRemote().setFailFetches(c.server.empty());
