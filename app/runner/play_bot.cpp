@@ -81,10 +81,12 @@ float pitchOf(Vec3 d) {
     return m > 0 ? std::asin(scalar::clamp(d.y / m, -1.0f, 1.0f)) * kRadToDeg : 0.0f;
 }
 
-SceneObject& rootOf(SceneObject& o) {
-    SceneObject* r = &o;
-    while (r->parent()) r = r->parent();
-    return *r;
+// The enemy a collider belongs to: the nearest object up from it tagged "Enemy" (a spawned
+// enemy's root, or a soldier under the scene's group of soldiers).
+SceneObject* enemyOf(SceneObject& o) {
+    for (SceneObject* p = &o; p; p = p->parent())
+        if (p->compareTag("Enemy")) return p;
+    return nullptr;
 }
 
 // A scripted soldier fights while its behaviour is on; it is off once the soldier is dead.
@@ -105,12 +107,21 @@ bool shown(const ObjectRef& o) {
     return s && s->activeInHierarchy();
 }
 
-// Soldiers count for less than the enemies that make up the mission's kills: the bot takes them on
-// when nobody else is in sight or on the radar, as if they stood this much farther away.
-constexpr float kSoldierDistanceBias = 60.0f;
-float targetDistance(SceneObject& root, float distance) {
-    return livingSoldier(root) ? distance + kSoldierDistanceBias : distance;
-}
+// The HUD radar shows the spawned enemies; a soldier is known only once seen, and its place is
+// remembered this long, or until the bot stands there and sees nobody.
+constexpr double kSoldierMemory = 30.0;
+constexpr float kSightingReached = 3.0f;
+// A target it has seen for this long without once getting its crosshair on it, or fought this
+// long without bringing it down, is out of its reach: it leaves it alone a while. A target out
+// of sight this long is a new fight when seen again.
+constexpr double kNoShotPatience = 6.0;
+constexpr double kFightPatience = 25.0;
+constexpr double kGiveUpTarget = 15.0;
+constexpr double kFightBreak = 3.0;
+// Nobody seen for this long (and not hurt) is no longer a fight: it leaves cover and hunts.
+constexpr double kQuietSeconds = 8.0;
+// A person glances at the result of a toggle before touching it again.
+constexpr double kFireToggleSeconds = 1.0;
 
 Button* shownButton(const ObjectRef& screen, std::string_view name) {
     SceneObject* s = screen.get();
@@ -194,6 +205,10 @@ void PlayBot::feed(TouchInput& in) {
 
 void PlayBot::sceneLoaded() {
     release();
+    enemies_.clear();
+    soldiersSeen_.clear();
+    targetsGivenUp_.clear();
+    engaged_ = {};
     target_ = {};
     hasLastSeen_ = false;
     lastSeenTime_ = engine_.time().time();
@@ -213,6 +228,7 @@ void PlayBot::sceneLoaded() {
     itemsGivenUp_.clear();
     nextGrenade_ = 0;
     grenadePressed_ = false;
+    nextFireToggle_ = 0;
 }
 
 void PlayBot::release() {
@@ -235,6 +251,16 @@ TouchButton* PlayBot::fireButton() {
         }
     }
     return nullptr;
+}
+
+void PlayBot::fireByHand(double now) {
+    if (now < nextFireToggle_ || fireButton()) return;
+    // No fire button on screen: automatic fire is on, and it shoots only at the spawned enemies.
+    GameManager* gm = GameManager::instance.get();
+    Image* icon = gm ? gm->shootImage.get() : nullptr;
+    Button* toggle = icon ? icon->getComponent<Button>() : nullptr;
+    if (!toggle || !icon->isShown() || !click(*toggle)) return;
+    nextFireToggle_ = now + kFireToggleSeconds;
 }
 
 void PlayBot::setFire(bool held) {
@@ -380,7 +406,7 @@ bool PlayBot::visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out)
     if (dist < 1e-3f) return false;
     if (PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>()) {
         auto hit = physics->raycast(eye, to * (1.0f / dist), dist + 0.5f, kSightMask);
-        if (hit && hit->distance < dist - 0.35f && &rootOf(hit->collider->object()) != &enemy) return false;
+        if (hit && hit->distance < dist - 0.35f && enemyOf(hit->collider->object()) != &enemy) return false;
     }
     out.root = &enemy;
     out.aimPoint = point;
@@ -388,19 +414,49 @@ bool PlayBot::visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out)
     return true;
 }
 
+void PlayBot::gatherEnemies() {
+    enemies_.clear();
+    for (const auto& o : engine_.objects())
+        if (livingEnemy(*o)) enemies_.push_back(o.get());
+    double now = engine_.time().time();
+    std::erase_if(soldiersSeen_, [now](const Sighting& s) {
+        SceneObject* e = s.enemy.get();
+        return !e || !livingEnemy(*e) || now - s.time > kSoldierMemory;
+    });
+    std::erase_if(targetsGivenUp_, [now](const auto& g) { return !g.first || g.second < now; });
+}
+
+bool PlayBot::givenUp(const SceneObject& enemy) const {
+    return std::any_of(targetsGivenUp_.begin(), targetsGivenUp_.end(),
+                       [&](const auto& g) { return g.first.get() == &enemy; });
+}
+
+void PlayBot::remember(const Seen& seen) {
+    if (!livingSoldier(*seen.root)) return;  // the radar shows the others
+    auto at = std::find_if(soldiersSeen_.begin(), soldiersSeen_.end(),
+                           [&](const Sighting& s) { return s.enemy.get() == seen.root; });
+    if (at == soldiersSeen_.end()) at = soldiersSeen_.insert(soldiersSeen_.end(), Sighting{seen.root, {}, 0});
+    at->at = seen.root->transform().position();
+    at->time = engine_.time().time();
+}
+
 bool PlayBot::findTarget(Seen& out) {
     Camera* cam = Camera::main();
     Vec3 eye = cam->transform().position();
     // Keep the enemy it is on while it can still see it.
-    if (SceneObject* t = target_.get(); t && livingEnemy(*t)) {
-        if (visible(*t, aimHead_ ? "Head" : "Chest", eye, out) || visible(*t, "Chest", eye, out)) return true;
+    if (SceneObject* t = target_.get(); t && livingEnemy(*t) && !givenUp(*t)) {
+        if (visible(*t, aimHead_ ? "Head" : "Chest", eye, out) || visible(*t, "Chest", eye, out)) {
+            remember(out);
+            return true;
+        }
     }
     bool found = false;
-    for (const auto& o : engine_.objects()) {
-        if (o->parent() || !livingEnemy(*o)) continue;
+    for (SceneObject* e : enemies_) {
+        if (givenUp(*e)) continue;
         Seen s;
-        if (!visible(*o, "Chest", eye, s) && !visible(*o, "Head", eye, s)) continue;
-        if (!found || targetDistance(*o, s.distance) < targetDistance(*out.root, out.distance)) {
+        if (!visible(*e, "Chest", eye, s) && !visible(*e, "Head", eye, s)) continue;
+        remember(s);
+        if (!found || s.distance < out.distance) {
             out = s;
             found = true;
         }
@@ -414,6 +470,23 @@ bool PlayBot::findTarget(Seen& out) {
             out.aimPoint = p->transform().position();
     }
     return found;
+}
+
+bool PlayBot::keepTarget(SceneObject& enemy, bool onTarget, double now) {
+    if (engaged_.get() != &enemy || now - engagedSeen_ > kFightBreak) {
+        engaged_ = &enemy;
+        engagedSince_ = lastOnTarget_ = now;
+    }
+    engagedSeen_ = now;
+    if (onTarget) lastOnTarget_ = now;
+    if (now - lastOnTarget_ <= kNoShotPatience && now - engagedSince_ <= kFightPatience) return true;
+    targetsGivenUp_.emplace_back(&enemy, now + kGiveUpTarget);
+    engaged_ = {};
+    target_ = {};
+    // It goes looking for another fight at once rather than wait for this one behind cover.
+    hasLastSeen_ = false;
+    lastSeenTime_ = std::min(lastSeenTime_, now - kQuietSeconds);
+    return false;
 }
 
 void PlayBot::drawAimError() {
@@ -482,16 +555,9 @@ bool PlayBot::coverSpot(Vec3 eye, double now) {
     nextCoverPick_ = now + 2.0;
     PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>();
     if (!physics) return false;
-    // Where the fight comes from: the enemies on the radar.
-    HudNavigation* radar = HudNavigation::instance.get();
-    std::vector<Vec3>& enemyEyes = enemyEyes_;
-    enemyEyes.clear();
-    for (const auto& o : engine_.objects()) {
-        if (o->parent() || !livingEnemy(*o)) continue;
-        Vec3 p = o->transform().position();
-        if (!radar || !radar->radarOn || distance(flat(p), flat(eye)) > kRadarRange) continue;
-        enemyEyes.push_back(p + Vec3{0.0f, kEnemyEyeHeight, 0.0f});
-    }
+    // Where the fight comes from: the enemies it knows of.
+    std::vector<Vec3> enemyEyes = knownEnemies(eye);
+    for (Vec3& p : enemyEyes) p.y += kEnemyEyeHeight;
     if (enemyEyes.empty()) return hasCover_;
     // Each side of each low box near it, scored by how many enemies it hides the body from; a
     // nearer place wins a tie.
@@ -509,6 +575,7 @@ bool PlayBot::coverSpot(Vec3 eye, double now) {
         for (Vec3 local : {Vec3{size.x * 0.5f + kCoverGap, 0, 0}, Vec3{-size.x * 0.5f - kCoverGap, 0, 0},
                            Vec3{0, 0, size.z * 0.5f + kCoverGap}, Vec3{0, 0, -size.z * 0.5f - kCoverGap}}) {
             Vec3 spot = flat(c + t.transformDirection(local));
+            if (distance(spot, flat(eye)) > kCoverSearch) continue;  // the far end of a long wall
             Vec3 body = spot + Vec3{0.0f, kBodyCentre, 0.0f};
             int hidden = 0;
             for (Vec3 from : enemyEyes) {
@@ -539,24 +606,44 @@ void PlayBot::moveTowards(Vec3 forward, Vec3 dir) {
     moveX_ = scalar::clamp(dot(dir, right), -1.0f, 1.0f);
 }
 
-bool PlayBot::radarBlip(Vec3 eye, Vec3& out) {
+std::vector<Vec3> PlayBot::knownEnemies(Vec3 eye) const {
+    std::vector<Vec3> out;
     HudNavigation* radar = HudNavigation::instance.get();
-    if (!radar || !radar->radarOn) return false;
-    bool found = false;
-    float best = kRadarRange + kSoldierDistanceBias;
-    for (const auto& o : engine_.objects()) {
-        if (o->parent() || !livingEnemy(*o)) continue;
-        Vec3 p = o->transform().position();
-        float d = distance(Vec3{p.x, eye.y, p.z}, eye);
-        if (d > kRadarRange) continue;
-        d = targetDistance(*o, d);
-        if (d < best) {
-            best = d;
-            out = Vec3{p.x, eye.y, p.z};
-            found = true;
+    if (radar && radar->radarOn)
+        for (SceneObject* e : enemies_) {
+            Vec3 p = e->transform().position();
+            if (!livingSoldier(*e) && distance(flat(p), flat(eye)) <= kRadarRange) out.push_back(p);
         }
-    }
-    return found;
+    for (const Sighting& s : soldiersSeen_) out.push_back(s.at);
+    return out;
+}
+
+bool PlayBot::radarBlip(Vec3 eye, Vec3& out) {
+    // The nearest blip; with none, the place where it last saw a soldier.
+    bool found = false;
+    float best = kRadarRange;
+    HudNavigation* radar = HudNavigation::instance.get();
+    if (radar && radar->radarOn)
+        for (SceneObject* e : enemies_) {
+            if (livingSoldier(*e)) continue;
+            Vec3 p = e->transform().position();
+            float d = distance(Vec3{p.x, eye.y, p.z}, eye);
+            if (d < best) {
+                best = d;
+                out = Vec3{p.x, eye.y, p.z};
+                found = true;
+            }
+        }
+    if (found) return true;
+    // Standing where it saw a soldier and seeing nobody, it forgets that place.
+    std::erase_if(soldiersSeen_,
+                  [&](const Sighting& s) { return distance(flat(s.at), flat(eye)) < kSightingReached; });
+    const Sighting* latest = nullptr;
+    for (const Sighting& s : soldiersSeen_)
+        if (!latest || s.time > latest->time) latest = &s;
+    if (!latest) return false;
+    out = Vec3{latest->at.x, eye.y, latest->at.z};
+    return true;
 }
 
 Vec3 PlayBot::steer(Vec3 eye, Vec3 goal) {
@@ -584,15 +671,17 @@ Vec3 PlayBot::steer(Vec3 eye, Vec3 goal) {
     return Vec3{std::sin(base), 0.0f, std::cos(base)};
 }
 
-bool PlayBot::crosshairOnEnemy(Vec3 eye, Vec3 forward) {
+SceneObject* PlayBot::enemyInCrosshair(Vec3 eye, Vec3 forward) {
     PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>();
-    if (!physics) return false;
+    if (!physics) return nullptr;
     auto hit = physics->raycast(eye, forward, 200.0f, kSightMask);
-    return hit && livingEnemy(rootOf(hit->collider->object()));
+    SceneObject* enemy = hit ? enemyOf(hit->collider->object()) : nullptr;
+    return enemy && livingEnemy(*enemy) ? enemy : nullptr;
 }
 
 void PlayBot::play() {
     GameManager& gm = *GameManager::instance;
+    enemies_.clear();
     swipeX_ = swipeY_ = moveX_ = moveY_ = 0;
     reload_ = false;
     pressGrenade(false);  // a throw is one tap
@@ -614,8 +703,11 @@ void PlayBot::play() {
     float dt = engine_.frameTime() * engine_.time().timeScale;
     Vec3 eye = cam->transform().position();
     Vec3 forward = cam->transform().forward();
+    gatherEnemies();
+    SceneObject* inCrosshair = enemyInCrosshair(eye, forward);
     Seen seen;
-    if (findTarget(seen)) {
+    if (findTarget(seen) && keepTarget(*seen.root, inCrosshair == seen.root, now)) {
+        if (livingSoldier(*seen.root)) fireByHand(now);
         lastSeenPoint_ = seen.aimPoint;
         hasLastSeen_ = true;
         lastSeenTime_ = now;
@@ -637,7 +729,7 @@ void PlayBot::play() {
         target_ = {};
         aimErrYaw_ = aimErrPitch_ = 0;
         // Cover is for a fight; when all is quiet it goes hunting.
-        bool inFight = now - lastSeenTime_ < 8.0 || now - lastHurtTime_ < 8.0;
+        bool inFight = now - lastSeenTime_ < kQuietSeconds || now - lastHurtTime_ < kQuietSeconds;
         Vec3 blip;
         if (hasLastSeen_ && now - lastSeenTime_ < 2.0) {
             // Turn to where it last saw someone.
@@ -652,7 +744,7 @@ void PlayBot::play() {
             float sweep = std::min(skill_.turnRateDeg * 0.5f, 120.0f) * dt * scanDir_;
             float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
             turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
-        } else if (now - lastSeenTime_ > (skill_.useCover ? 8.0 : 3.0) && radarBlip(eye, blip)) {
+        } else if (now - lastSeenTime_ > (skill_.useCover ? kQuietSeconds : 3.0) && radarBlip(eye, blip)) {
             // Nobody in sight for a while: head for the nearest blip on the radar, round obstacles.
             // A long search that finds nobody means the way is blocked: it tries another way a while.
             if (now - lastSeenTime_ > 20.0) {
@@ -672,12 +764,13 @@ void PlayBot::play() {
             float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
             turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
         }
-        if (now - lastSeenTime_ > 1.5 && now >= nextReload_) {  // a quiet moment: top up the magazine
+        // A quiet moment: top up the magazine, unless a full gun lies ahead.
+        if (now - lastSeenTime_ > 1.5 && now >= nextReload_ && !headingForGun()) {
             reload_ = true;
             nextReload_ = now + 3.0;
         }
     }
-    setFire(crosshairOnEnemy(eye, forward) || crosshairOnBarrel(eye, forward));
+    setFire(inCrosshair || crosshairOnBarrel(eye, forward));
 }
 
 }  // namespace salvo::runner

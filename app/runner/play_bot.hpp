@@ -45,7 +45,7 @@ class PlayBot {
 
   private:
     struct Seen {
-        SceneObject* root = nullptr;
+        SceneObject* root = nullptr;  // the enemy: a spawned one's root, a soldier's own object
         Vec3 aimPoint;
         float distance = 0;
     };
@@ -69,8 +69,18 @@ class PlayBot {
     // Its most powerful owned gun.
     int bestOwnedGun() const;
     bool owns(int gun) const;
+    // The living enemies of the scene, gathered once a frame: the spawned ones and the soldiers.
+    void gatherEnemies();
     bool findTarget(Seen& out);
     bool visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out);
+    // Keeps track of how the fight with its target goes; false when it gives up on a target it
+    // cannot get a shot at or cannot bring down.
+    bool keepTarget(SceneObject& enemy, bool onTarget, double now);
+    bool givenUp(const SceneObject& enemy) const;
+    // Where the enemies that it knows of stand: the spawned ones on the radar, and the soldiers
+    // where it last saw them.
+    std::vector<Vec3> knownEnemies(Vec3 eye) const;
+    void remember(const Seen& seen);
     bool radarBlip(Vec3 eye, Vec3& out);
     Vec3 steer(Vec3 eye, Vec3 goal);
     void fightMove(Vec3 eye, Vec3 forward, const Seen& seen, double now);
@@ -78,9 +88,11 @@ class PlayBot {
     bool coverSpot(Vec3 eye, double now);
     // Sets the move stick to walk along the world direction `dir` while looking along `forward`.
     void moveTowards(Vec3 forward, Vec3 dir);
-    bool crosshairOnEnemy(Vec3 eye, Vec3 forward);
+    SceneObject* enemyInCrosshair(Vec3 eye, Vec3 forward);
     void turnTowards(Vec3 eye, Vec3 forward, Vec3 point, float maxTurnDeg);
     void setFire(bool held);
+    // Takes the fire button in hand: switches automatic fire off with the in-play toggle.
+    void fireByHand(double now);
     TouchButton* fireButton();
     void drawAimError();
     // What lies about (play_bot_items.cpp): a pickup worth walking to, a barrel beside an enemy,
@@ -88,6 +100,8 @@ class PlayBot {
     bool seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEnemy, bool inFight);
     bool barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint);
     bool crosshairOnBarrel(Vec3 eye, Vec3 forward);
+    bool worthAShot(const ExplosiveObject& barrel) const;
+    bool headingForGun() const;
     void throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now);
     void pressGrenade(bool held);
 
@@ -101,10 +115,23 @@ class PlayBot {
     float swipeX_ = 0, swipeY_ = 0, moveX_ = 0, moveY_ = 0;
     bool reload_ = false;
     bool firePressed_ = false;
+    double nextFireToggle_ = 0;
     Ref<TouchButton> fireButton_;
 
     // What it has in mind.
+    std::vector<SceneObject*> enemies_;  // this frame's living enemies
+    struct Sighting {
+        ObjectRef enemy;
+        Vec3 at;
+        double time = 0;
+    };
+    std::vector<Sighting> soldiersSeen_;  // the soldiers it saw, where and when last
     ObjectRef target_;
+    ObjectRef engaged_;        // the enemy it fights, kept through short spells out of sight
+    double engagedSince_ = 0;  // when that fight began
+    double engagedSeen_ = 0;   // when it last saw that enemy
+    double lastOnTarget_ = 0;  // when its crosshair was last on that enemy
+    std::vector<std::pair<ObjectRef, double>> targetsGivenUp_;  // until a given game time
     bool aimHead_ = false;
     double reactUntil_ = 0;  // game time before which it has not reacted to the new target
     double nextAimDraw_ = 0;
@@ -138,12 +165,13 @@ class PlayBot {
     ObjectRef item_;
     double itemSince_ = 0;
     float itemBestDistance_ = 0;
+    bool steppingOff_ = false;   // walking off a gun to walk in again
+    bool waitedOnItem_ = false;  // stood on a gun while the one in hand reloaded
     std::vector<std::pair<ObjectRef, double>> itemsGivenUp_;
     // This frame's pickups and barrels, from the engine's lists of them; reused.
     std::vector<SceneObject*> items_;
     std::vector<ExplosiveObject*> barrels_;
     std::vector<BoxCollider*> boxes_;  // the low cover, looked over every few seconds
-    std::vector<Vec3> enemyEyes_;
     double nextGrenade_ = 0;
     bool grenadePressed_ = false;
 };

@@ -14,7 +14,6 @@
 #include "game/player/grenade_pickup.hpp"
 #include "game/player/health_pickup.hpp"
 #include "kits/ai/ai_character_health.hpp"
-#include "kits/ai/ai_motor.hpp"
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
@@ -34,6 +33,9 @@ constexpr float kHealthUrgent = 35.0f;
 constexpr float kReachSeeing = 8.0f;
 constexpr float kReachInLull = 12.0f;
 constexpr float kReachQuiet = 40.0f;
+// Within kOnItem it stands on an item; past kOffItem it is clear of the item's trigger.
+constexpr float kOnItem = 0.3f;
+constexpr float kOffItem = 1.8f;
 constexpr int kGrenadesWanted = 4;
 // An item not reached within this long (or one it makes no headway to) is left a while.
 constexpr double kItemPatience = 8.0;
@@ -54,10 +56,9 @@ Vec3 flatOf(Vec3 v) {
     return {v.x, 0.0f, v.z};
 }
 
-bool living(SceneObject& o) {
-    if (o.parent() || !o.compareTag("Enemy") || !o.activeInHierarchy()) return false;
-    AIMotor* m = o.getComponent<AIMotor>();
-    return m && !m->isDead();
+// Blasts hurt the spawned enemies (the soldiers take only shots).
+bool blastable(SceneObject& enemy) {
+    return enemy.getComponent<AICharacterHealth>() != nullptr;
 }
 
 bool intactBarrel(SceneObject& o) {
@@ -66,19 +67,23 @@ bool intactBarrel(SceneObject& o) {
     return x && !x->detonated;
 }
 
+}  // namespace
+
+bool PlayBot::headingForGun() const {
+    const SceneObject* item = item_.get();
+    return item && item->getComponent<WeaponPickup>();
+}
+
 // Worth the shots only when the blast would take several enemies at once.
-bool worthAShot(Engine& engine, const ExplosiveObject& x) {
+bool PlayBot::worthAShot(const ExplosiveObject& x) const {
     Vec3 p = x.transform().position();
     int kills = 0;
-    for (const auto& o : engine.objects()) {
-        if (!living(*o)) continue;
-        auto* h = o->getComponent<AICharacterHealth>();
-        if (h && x.falloffDamage(distance(p, o->transform().position())) >= h->health) ++kills;
+    for (SceneObject* e : enemies_) {
+        auto* h = e->getComponent<AICharacterHealth>();
+        if (h && x.falloffDamage(distance(p, e->transform().position())) >= h->health) ++kills;
     }
     return kills >= kBarrelKills;
 }
-
-}  // namespace
 
 bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEnemy, bool inFight) {
     GameManager* gm = GameManager::instance.get();
@@ -123,6 +128,7 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEn
     float d = distance(flatOf(best->transform().position()), flatOf(eye));
     if (item_.get() != best) {
         item_ = best;
+        steppingOff_ = waitedOnItem_ = false;
         itemSince_ = now;
         itemBestDistance_ = d;
     } else if (d < itemBestDistance_ - 0.5f) {
@@ -133,9 +139,27 @@ bool PlayBot::seekItem(Vec3 eye, Vec3 forward, double now, float dt, bool seesEn
         item_ = {};
         return false;
     }
+    // A gun is taken on walking in, but not while the one in hand reloads. Standing on one that
+    // stayed, it waits for the reload to end, then steps off and walks in again; with no reload
+    // shown the gun is not one it can carry.
+    bool gunItem = best->getComponent<WeaponPickup>() != nullptr;
+    if (!gunItem || d > kOffItem) steppingOff_ = false;
+    if (gunItem && d < kOnItem && !steppingOff_) {
+        if (const SceneObject* r = gm->reloadImage.get(); r && r->activeInHierarchy()) {
+            waitedOnItem_ = true;
+            return true;
+        }
+        if (!waitedOnItem_) {
+            itemsGivenUp_.emplace_back(item_, now + kGiveUpSeconds);
+            item_ = {};
+            return false;
+        }
+        waitedOnItem_ = false;
+        steppingOff_ = true;
+    }
     Vec3 goal = best->transform().position();
     Vec3 heading = steer(eye, Vec3{goal.x, eye.y, goal.z});
-    moveTowards(forward, heading);
+    moveTowards(forward, steppingOff_ ? heading * -1.0f : heading);
     if (!seesEnemy) turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
     return true;
 }
@@ -155,7 +179,7 @@ bool PlayBot::barrelBeside(const Seen& seen, Vec3 eye, Vec3& aimPoint) {
         if (!intactBarrel(b)) continue;
         Vec3 p = b.transform().position();
         if (distance(flatOf(p), flatOf(seen.aimPoint)) > kBarrelReach) continue;
-        if (!worthAShot(engine_, *x)) continue;
+        if (!worthAShot(*x)) continue;
         Vec3 to = p - eye;
         float d = to.magnitude();
         if (d < x->radius + 1.0f || d > best) continue;  // never one that would reach it
@@ -177,7 +201,7 @@ bool PlayBot::crosshairOnBarrel(Vec3 eye, Vec3 forward) {
     if (!physics) return false;
     auto hit = physics->raycast(eye, forward, kBarrelSightRange, kLookMask);
     if (!hit || !intactBarrel(hit->collider->object())) return false;
-    return worthAShot(engine_, *hit->collider->object().getComponent<ExplosiveObject>());
+    return worthAShot(*hit->collider->object().getComponent<ExplosiveObject>());
 }
 
 void PlayBot::throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now) {
@@ -187,8 +211,9 @@ void PlayBot::throwAtGroup(const Seen& seen, Vec3 eye, Vec3 forward, double now)
     Vec3 to = seen.aimPoint - eye;
     if (dot(flatOf(to).normalized(), flatOf(forward).normalized()) < 0.97f) return;  // not facing them yet
     int group = 0;
-    for (const auto& o : engine_.objects())
-        if (living(*o) && distance(flatOf(o->transform().position()), flatOf(seen.aimPoint)) <= kGroupRadius)
+    for (SceneObject* e : enemies_)
+        if (blastable(*e) &&
+            distance(flatOf(e->transform().position()), flatOf(seen.aimPoint)) <= kGroupRadius)
             ++group;
     if (group < kGroupSize) return;
     nextGrenade_ = now + kGrenadeEvery;

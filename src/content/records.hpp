@@ -106,7 +106,8 @@ struct SoldierPostSpec {
     bool patrol = false;  // starts walking its route by itself
     int startIndex = 0;
     bool phone = false;
-    bool lastEnemy = false;  // its death by a bullet is shown by the last-enemy bullet
+    bool lastEnemy = false;        // its death by a bullet is shown by the last-enemy bullet
+    bool deadReplacement = false;  // it dies into a pre-made dead body instead of a ragdoll
     std::vector<WaypointCommandSpec> waypoints;
     CombatZoneSpec zone;
 

@@ -137,7 +137,7 @@ constexpr const char* kWaypointCommands[] = {"Looking",     "WarmingUp",  "Texti
 
 SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
     n.expectObject({"name", "missions", "position", "yaw", "patrol", "startIndex", "phone", "lastEnemy",
-                    "waypoints", "zone"});
+                    "deadReplacement", "waypoints", "zone"});
     SoldierPostSpec p;
     p.name = n.field("name").text();
     std::string what = "soldier post '" + p.name + "'";
@@ -151,6 +151,7 @@ SoldierPostSpec readPost(const SceneLayout& s, const Node& n) {
     if (auto v = n.optionalField("patrol")) p.patrol = v->boolean();
     if (auto v = n.optionalField("phone")) p.phone = v->boolean();
     if (auto v = n.optionalField("lastEnemy")) p.lastEnemy = v->boolean();
+    if (auto v = n.optionalField("deadReplacement")) p.deadReplacement = v->boolean();
     Node wps = n.field("waypoints");
     size_t count = wps.array(1);
     for (size_t i = 0; i < count; ++i) {

@@ -339,7 +339,9 @@ void buildMissionScene(Engine& e, const content::ContentSet& content, int buildI
     // The scripted soldiers of the mission about to be played; each death is one of the mission's
     // kills (the totals count them), with no replacement.
     Ref<GameManager> gmRef(gm);
-    for (SceneObject* soldier : placeSoldierPosts(e, *layout, makeSoldierTemplate(content.soldier),
+    Template ragdollSoldier = makeSoldierTemplate(content.soldier, guns);
+    Template replacedSoldier = makeSoldierTemplate(content.soldier, guns, SoldierDeath::DeadReplacement);
+    for (SceneObject* soldier : placeSoldierPosts(e, *layout, ragdollSoldier, replacedSoldier,
                                                   e.prefs().getInt(pref_keys::CurrentLevel)))
         if (auto* damage = soldier->getComponent<CharacterDamage>())
             damage->onDie.bind(*gm, [gmRef, body = ObjectRef(soldier)] {

@@ -55,12 +55,13 @@ SceneObject* placeSoldierPost(Engine& e, const content::SoldierPostSpec& post, c
 }
 
 std::vector<SceneObject*> placeSoldierPosts(Engine& e, const content::SceneLayout& layout,
-                                            const Template& soldier, int mission) {
+                                            const Template& soldier, const Template& replaced, int mission) {
     std::vector<SceneObject*> out;
     SceneObject& root = e.createObject("Soldiers");
     for (const content::SoldierPostSpec& post : layout.soldierPosts)
         if (post.inMission(mission))
-            if (SceneObject* s = placeSoldierPost(e, post, soldier, &root)) out.push_back(s);
+            if (SceneObject* s = placeSoldierPost(e, post, post.deadReplacement ? replaced : soldier, &root))
+                out.push_back(s);
     return out;
 }
 

@@ -12,8 +12,9 @@ namespace salvo {
 class Engine;
 class SceneObject;
 
+// `replaced` is the template of the posts whose soldier dies into a dead replacement.
 std::vector<SceneObject*> placeSoldierPosts(Engine& engine, const content::SceneLayout& layout,
-                                            const Template& soldier, int mission);
+                                            const Template& soldier, const Template& replaced, int mission);
 
 // One post's soldier, route and zone, whatever its missions.
 SceneObject* placeSoldierPost(Engine& engine, const content::SoldierPostSpec& post, const Template& soldier,

@@ -18,7 +18,7 @@
 #include "game/enemies/enemy_shooter.hpp"
 #include "game/enemies/ragdoll_controller.hpp"
 #include "kits/shooter/body_remover.hpp"
-#include "kits/shooter/weapon_pickup.hpp"
+#include "scenes/mission_items.hpp"
 
 namespace salvo {
 
@@ -37,11 +37,7 @@ SceneObject& marker(Engine& e, SceneObject& parent, const char* name, const cont
     return m;
 }
 
-void addPart(Engine& e, SceneObject& root, const content::BodyPartSpec& p, int layer,
-             EnemyArtificialIntelligence& ai, const AudioClipRef& headShot) {
-    SceneObject& part = e.createObject(p.name, &root);
-    part.setLayer(layer);
-    part.transform().setLocalPosition(p.position);
+void addCollider(SceneObject& part, const content::BodyPartSpec& p) {
     switch (p.shape) {
         case content::PartShape::Box:
             part.addComponent<BoxCollider>()->setSize(p.size);
@@ -56,23 +52,41 @@ void addPart(Engine& e, SceneObject& root, const content::BodyPartSpec& p, int l
             break;
         }
     }
-    auto* body = part.addComponent<RigidBody>();
-    body->setMass(p.mass);
-    body->setKinematic(true);  // the animator poses the body until the ragdoll takes it
+}
+
+// A part with `ragdoll` carries a rigid body, kinematic while the animator poses it; without, the
+// soldier has no ragdoll and dies into its dead replacement.
+void addPart(Engine& e, SceneObject& root, const content::BodyPartSpec& p, int layer,
+             EnemyArtificialIntelligence& ai, const AudioClipRef& headShot, bool ragdoll) {
+    SceneObject& part = e.createObject(p.name, &root);
+    part.setLayer(layer);
+    part.transform().setLocalPosition(p.position);
+    addCollider(part, p);
+    if (ragdoll) {
+        auto* body = part.addComponent<RigidBody>();
+        body->setMass(p.mass);
+        body->setKinematic(true);
+    }
     auto* receiver = part.addComponent<BulletCollisionDetection>();
     receiver->AIComponent = &ai;
     receiver->damageMultiplier = p.damageMultiplier;
     receiver->headShot = headShot;
 }
 
-// The gun a dead soldier drops: a pickup of one store gun, falling to the ground.
-Template gunPickupTemplate(int weaponNumber) {
-    return Template{"SoldierGunPickup", [weaponNumber](Engine& e) -> SceneObject& {
-                        SceneObject& g = e.createObject("SoldierGunPickup");
-                        g.addComponent<BoxCollider>()->setSize({0.1f, 0.2f, 0.8f});
-                        g.addComponent<RigidBody>()->setMass(3.0f);
-                        g.addComponent<WeaponPickup>()->weaponNumber = weaponNumber;
-                        return g;
+// The pre-made dead body: the soldier's parts by name, loose rigid bodies on the death-push layer
+// (its probe sees them), removed by its body remover.
+Template deadBodyTemplate(const content::SoldierSpec& spec) {
+    return Template{spec.name + "Dead", [spec](Engine& e) -> SceneObject& {
+                        SceneObject& root = e.createObject(spec.name + "Dead");
+                        root.addComponent<BodyRemover>()->bodyStayTime = spec.bodyStayTime;
+                        for (const content::BodyPartSpec& p : spec.parts) {
+                            SceneObject& part = e.createObject(p.name, &root);
+                            part.setLayer(CharacterDamage::kDeathPushLayer);
+                            part.transform().setLocalPosition(p.position);
+                            addCollider(part, p);
+                            part.addComponent<RigidBody>()->setMass(p.mass);
+                        }
+                        return root;
                     }};
 }
 
@@ -80,6 +94,7 @@ struct SoldierAssets {
     AnimatorControllerRef animator;
     AudioClipRef shot, death, headShot;
     Template gun;
+    Template deadBody;  // empty: the soldier dies by ragdoll
 };
 
 SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const SoldierAssets& assets) {
@@ -108,6 +123,7 @@ SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const Soldie
     damage->gunStayTime = s.gunStayTime;
     damage->dieSound = assets.death;
     damage->gunItem = assets.gun;
+    damage->deadReplacement = assets.deadBody;
     root.addComponent<BodyRemover>()->bodyStayTime = s.bodyStayTime;
     auto* ai = root.addComponent<EnemyArtificialIntelligence>();
     ai->AttachWithCharacterHealth = true;
@@ -115,7 +131,8 @@ SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const Soldie
     ai->EnemyWalkSpeed = s.walkSpeed;
     ai->EnemyRunSpeed = s.runSpeed;
 
-    for (const content::BodyPartSpec& p : s.parts) addPart(e, root, p, s.bodyLayer, *ai, assets.headShot);
+    for (const content::BodyPartSpec& p : s.parts)
+        addPart(e, root, p, s.bodyLayer, *ai, assets.headShot, !assets.deadBody);
 
     SceneObject& gun = marker(e, root, "Gun", s.idleGun);
     SceneObject& muzzle = e.createObject("Muzzle", &gun);
@@ -180,11 +197,15 @@ AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& spec) {
     return asset;
 }
 
-Template makeSoldierTemplate(const content::SoldierSpec& spec) {
-    SoldierAssets assets{makeAnimatorAsset(spec.animator), AudioClip::make(spec.shotSound, 0.4f),
-                         AudioClip::make(spec.dieSound, 1.2f), AudioClip::make(spec.headShotSound, 1.0f),
-                         gunPickupTemplate(spec.gunPickup)};
-    return Template{spec.name,
+Template makeSoldierTemplate(const content::SoldierSpec& spec, const std::vector<GunSpec>& guns,
+                             SoldierDeath death) {
+    SoldierAssets assets{makeAnimatorAsset(spec.animator),
+                         AudioClip::make(spec.shotSound, 0.4f),
+                         AudioClip::make(spec.dieSound, 1.2f),
+                         AudioClip::make(spec.headShotSound, 1.0f),
+                         gunPickupTemplate(spec.gunPickup, guns),
+                         death == SoldierDeath::DeadReplacement ? deadBodyTemplate(spec) : Template{}};
+    return Template{death == SoldierDeath::DeadReplacement ? spec.name + "Replaced" : spec.name,
                     [spec, assets](Engine& e) -> SceneObject& { return buildSoldier(e, spec, assets); }};
 }
 

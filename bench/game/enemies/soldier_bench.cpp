@@ -28,7 +28,6 @@ std::vector<GunSpec> benchGuns() {
     return {{"Pistol", 22, 0.30f, 120, 12, 1.2f, 1.0f, false}, {"M4", 28, 0.11f, 200, 30, 1.6f, 0.5f, true}};
 }
 
-
 void soldiersInCombatFrame(benchmark::State& state) {
     setLogToStderr(false);
     const int count = static_cast<int>(state.range(0));
@@ -51,7 +50,7 @@ void soldiersInCombatFrame(benchmark::State& state) {
     });
     engine.loadScene(0);
 
-    Template t = makeSoldierTemplate(soldier.value());
+    Template t = makeSoldierTemplate(soldier.value(), benchGuns());
     SceneObject& inRange = engine.createObject("InRange");
     inRange.addComponent<ShootingRange>()->InShootingRange = true;
     SceneObject& outOfRange = engine.createObject("OutOfRange");
@@ -95,7 +94,7 @@ void ragdollSwitchFrame(benchmark::State& state) {
         state.SkipWithError(soldier.error().text().c_str());
         return;
     }
-    Template t = makeSoldierTemplate(soldier.value());
+    Template t = makeSoldierTemplate(soldier.value(), benchGuns());
     std::unique_ptr<Engine> previous;
     for (auto _ : state) {
         state.PauseTiming();

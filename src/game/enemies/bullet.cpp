@@ -1,6 +1,7 @@
 #include "game/enemies/bullet.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "game/enemies/character_damage.hpp"
@@ -61,7 +62,7 @@ void Bullet::CheckDistanceToEnemy() {
         if (WeaponEffects* fx = WeaponEffectsComponent.get()) {
             SceneObject* cam = mainCamTransform.get();
             Vec3 back = cam ? cam->transform().forward() * 0.2f : Vec3{};
-            fx->impactEffectAt(hitPoint - back);
+            fx->impactEffect(target->getComponent<Collider>(), hitPoint - back, false, true, hitPoint);
         }
         isEnemyShot = true;
         cd->DeathFunctionNPC();

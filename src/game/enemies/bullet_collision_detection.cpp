@@ -63,7 +63,12 @@ bool BulletCollisionDetection::acceptsWeaponHits() const {
 }
 
 void BulletCollisionDetection::receiveWeaponHit(const WeaponHit& hit) {
-    ApplyDamage(hit.damage, hit.direction, hit.attackerPos, hit.attacker, true, hit.isExplosion);
+    ApplyDamage(hit.damage, hit.direction, hit.attackerPos, hit.attacker, hit.isPlayer, hit.isExplosion);
+}
+
+const Component* BulletCollisionDetection::damageOwner() const {
+    EnemyArtificialIntelligence* ai = AIComponent.get();
+    return ai ? ai->CharacterDamageComponent.get() : nullptr;
 }
 
 }  // namespace salvo

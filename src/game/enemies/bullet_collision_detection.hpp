@@ -55,6 +55,8 @@ class BulletCollisionDetection : public Component, public WeaponHitReceiver {
 
     bool acceptsWeaponHits() const override;
     void receiveWeaponHit(const WeaponHit& hit) override;
+    // The soldier's damage receiver: one blast reaches a soldier once, not once per part.
+    const Component* damageOwner() const override;
 };
 
 }  // namespace salvo

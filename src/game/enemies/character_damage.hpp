@@ -30,6 +30,8 @@ class CharacterDamage : public Component {
     static constexpr float kMeleeMultiplier = 32.0f;
     static constexpr float kAlertShare = 0.65f;
     static constexpr float kGunDropForward = 0.45f;
+    // The layer of dead bodies' parts, the one the death push probe sees by default.
+    static constexpr int kDeathPushLayer = 13;
 
     SceneEvent<> onDie;
     Ref<EnemyArtificialIntelligence> AIComponent;
@@ -59,7 +61,7 @@ class CharacterDamage : public Component {
     Vec3 attackDir2;
     ObjectRef myTransform;
     bool explosionCheck = false;
-    uint32_t raymask = 8192;  // layer 13
+    uint32_t raymask = 1u << kDeathPushLayer;
     bool lastEnemy = false;
     Ref<RigidBody> hitBodyP;
     float bodyForceP = 0;

@@ -20,6 +20,7 @@ class DamageReceiver : public Component, public WeaponHitReceiver {
     void receiveWeaponHit(const WeaponHit& hit) override;
     bool headFlag() const override { return head; }
     void clearHeadFlag() override { head = false; }
+    const Component* damageOwner() const override { return characterHealth.get(); }
 
     void wake() override;
 };

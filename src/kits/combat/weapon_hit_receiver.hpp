@@ -6,6 +6,7 @@
 
 namespace salvo {
 
+class Component;
 class Transform;
 
 struct WeaponHit {
@@ -16,6 +17,7 @@ struct WeaponHit {
     Vec3 point;
     bool isExplosion = false;
     bool isMelee = false;
+    bool isPlayer = false;  // fired by the player's own weapon (not a blast, not an enemy's shot)
 };
 
 class WeaponHitReceiver {
@@ -28,6 +30,9 @@ class WeaponHitReceiver {
     // and counts one headshot.
     virtual bool headFlag() const { return false; }
     virtual void clearHeadFlag() {}
+    // What the damage lands on when it is not this receiver's own object: the parts of one body
+    // share it, so one blast reaches them once.
+    virtual const Component* damageOwner() const { return nullptr; }
 };
 
 }  // namespace salvo

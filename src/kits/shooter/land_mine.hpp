@@ -1,6 +1,7 @@
 #pragma once
 // A land mine: goes off when something that moves touches its trigger, hurting the player and
-// setting off explosives within its radius, once.
+// setting off explosives within its radius, once. Its blast is no player's shot, and a body of
+// several parts takes it once.
 #include "engine/component.hpp"
 
 namespace salvo {

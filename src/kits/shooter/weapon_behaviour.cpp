@@ -113,6 +113,7 @@ bool WeaponBehaviour::fireOneShot() {
                  player ? &player->transform() : nullptr,
                  hit->point,
                  false};
+    wh.isPlayer = true;
     if (WeaponEffects* fx = rig->weaponObj ? rig->weaponObj->getComponent<WeaponEffects>() : nullptr)
         fx->impactEffect(*hit, low);
     for (int heads = dealDamage(hit->collider->object(), wh); heads > 0; --heads)

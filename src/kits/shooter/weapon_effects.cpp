@@ -8,23 +8,23 @@
 namespace salvo {
 
 void WeaponEffects::impactEffect(const RaycastHit& hit, bool lowEnd) {
-    ++impacts;
-    lastImpactPoint = hit.point;
-    if (lowEnd) return;
-    ++bulletMarks;
-    ObjectPool* pool = ObjectPool::instance.get();
-    if (!pool || bulletMarkSlot <= 0 || !hit.collider) return;
-    Vec3 n = hit.normal.sqrMagnitude() > 1e-6f ? hit.normal.normalized() : Vec3::up();
-    Quat facing = Quat::lookRotation(n, n.y > 0.99f || n.y < -0.99f ? Vec3::forward() : Vec3::up());
-    if (SceneObject* mark = pool->spawn(bulletMarkSlot, hit.point, facing)) {
-        if (BulletMark* m = mark->getComponent<BulletMark>()) m->poolSlot = bulletMarkSlot;
-        mark->setParent(&hit.collider->object());
-    }
+    impactEffect(hit.collider, hit.point, false, false, hit.normal, lowEnd);
 }
 
-void WeaponEffects::impactEffectAt(Vec3 point) {
+void WeaponEffects::impactEffect(Collider* collider, Vec3 point, bool npcAttack, bool melee, Vec3 normal,
+                                 bool lowEnd) {
     ++impacts;
     lastImpactPoint = point;
+    if (lowEnd || npcAttack || melee) return;
+    ++bulletMarks;
+    ObjectPool* pool = ObjectPool::instance.get();
+    if (!pool || bulletMarkSlot <= 0 || !collider) return;
+    Vec3 n = normal.sqrMagnitude() > 1e-6f ? normal.normalized() : Vec3::up();
+    Quat facing = Quat::lookRotation(n, n.y > 0.99f || n.y < -0.99f ? Vec3::forward() : Vec3::up());
+    if (SceneObject* mark = pool->spawn(bulletMarkSlot, point, facing)) {
+        if (BulletMark* m = mark->getComponent<BulletMark>()) m->poolSlot = bulletMarkSlot;
+        mark->setParent(&collider->object());
+    }
 }
 
 void WeaponEffects::explosionEffect(Vec3 point, bool isGrenade) {

@@ -25,7 +25,9 @@ class WeaponEffects : public Component {
     // A shot's impact; bullet marks (a decal carried by what was hit) are left out on a low-end
     // device.
     void impactEffect(const RaycastHit& hit, bool lowEnd);
-    void impactEffectAt(Vec3 point);
+    // An impact on `collider` at `point`: an NPC's attack or a melee blow leaves no bullet mark.
+    void impactEffect(Collider* collider, Vec3 point, bool npcAttack, bool melee, Vec3 normal,
+                      bool lowEnd = false);
     // `isGrenade` picks the grenade's variant of the effect.
     void explosionEffect(Vec3 point, bool isGrenade = false);
 };

@@ -157,6 +157,21 @@ TEST_F(RunnerTest, WithoutAutomaticFireTheBotPressesTheFireButton) {
     EXPECT_GT(s.missions[0].kills, 0);
 }
 
+TEST_F(RunnerTest, TheResultLineCountsTheSoldiersTheBotKilled) {
+    // Mission 10 starts in sight of the mosque's sentry; automatic fire is on, as a new store has it.
+    RunOptions o = options("soldiers");
+    seedStore(o.storePath, {{pref_keys::PassedLevels, 10}});
+    o.level = 10;
+    RunSummary s = runPlay(o);
+    ASSERT_TRUE(s.error.empty()) << s.error;
+    ASSERT_EQ(s.missions.size(), 1u);
+    const MissionResult& r = s.missions[0];
+    EXPECT_GT(r.soldiers, 0);
+    EXPECT_LE(r.soldiers, r.kills);
+    EXPECT_NE(readFile(o.eventsPath).find("\"soldiers\":" + std::to_string(r.soldiers) + ","),
+              std::string::npos);
+}
+
 TEST_F(RunnerTest, RefusesAMissionNotReachedAndBootsOnlyWithZeroMissions) {
     RunOptions o = options("refuse");
     o.level = 9;

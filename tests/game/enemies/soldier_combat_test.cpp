@@ -59,6 +59,7 @@ TEST_F(SoldierCombat, AHitOnAnyBodyPartPutsEveryEnabledSoldierIntoCombatInThatFr
         ASSERT_TRUE(receiver->acceptsWeaponHits());
         WeaponHit hit{30,   Vec3::forward(), {}, &rig.player->transform(), a.root->transform().position(),
                       false};
+        hit.isPlayer = true;
         receiver->receiveWeaponHit(hit);
         EXPECT_TRUE(a.ai->CombatModeActive);
         EXPECT_TRUE(b.ai->CombatModeActive);

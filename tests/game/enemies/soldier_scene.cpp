@@ -22,7 +22,7 @@ SoldierScene::SoldierScene() {
     auto loaded = content::loadSoldier("soldier.json");
     EXPECT_TRUE(loaded.ok()) << loaded.error().text();
     if (loaded.ok()) spec = loaded.value();
-    soldierTemplate = makeSoldierTemplate(spec);
+    soldierTemplate = makeSoldierTemplate(spec, testing::testGuns());
 }
 
 void SoldierScene::build(const std::function<void(Engine&)>& extra) {

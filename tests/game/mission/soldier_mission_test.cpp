@@ -1,11 +1,14 @@
 // A whole mission with scripted soldiers, played by the bot through the touch controls: the soldiers
-// patrol, a combat zone wakes one, and its shots reach the player.
+// patrol, a combat zone wakes one, it shoots at the player, and the bot kills soldiers.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "game/enemies/bullet.hpp"
 #include "game/enemies/bullet_collision_detection.hpp"
 #include "game/enemies/character_damage.hpp"
 #include "game/enemies/combat_trigger.hpp"
@@ -13,7 +16,10 @@
 #include "game/enemies/enemy_motor.hpp"
 #include "game/enemies/enemy_radar.hpp"
 #include "game/enemies/enemy_shooter.hpp"
+#include "game/enemies/player_shooting_controller.hpp"
 #include "game/enemies/shooting_range.hpp"
+#include "game/mission/bullet_cam.hpp"
+#include "kits/combat/weapon_hit_receiver.hpp"
 #include "kits/shooter/player_walker.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "mission_fixture.hpp"
@@ -29,12 +35,14 @@ TEST_F(SoldierMission, TheSceneHoldsTheMissionsSoldiersWiredFromTheTemplate) {
         int mission;
         size_t soldiers;
     };
+    size_t replacedSeen = 0;
     for (Case c : {Case{1, 1}, Case{4, 1}, Case{10, 2}, Case{43, 5}, Case{45, 5}}) {
         SCOPED_TRACE(c.mission);
         startMission(c.mission, c.mission);
         engine().runSeconds(0.5);
         std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
         ASSERT_EQ(soldiers.size(), c.soldiers);
+        size_t lastEnemies = 0;
         for (EnemyArtificialIntelligence* ai : soldiers) {
             SceneObject& root = ai->object();
             EXPECT_TRUE(root.compareTag("Enemy"));
@@ -50,67 +58,195 @@ TEST_F(SoldierMission, TheSceneHoldsTheMissionsSoldiersWiredFromTheTemplate) {
                 EXPECT_TRUE(*eye);
             uint32_t mask = ai->ShooterController->ShotDetectionLayerMask;
             EXPECT_TRUE(mask & layerBit(11));
+            // A ragdoll's parts are kinematic while animated; a soldier with a dead replacement has none.
+            auto* damage = ai->CharacterDamageComponent.get();
+            bool replaced = static_cast<bool>(damage->deadReplacement);
+            const content::SoldierPostSpec* post = nullptr;
+            for (const content::SceneLayout& l : content_->scenes)
+                for (const content::SoldierPostSpec& p : l.soldierPosts)
+                    if (p.name == root.name()) post = &p;
+            ASSERT_NE(post, nullptr);
+            EXPECT_EQ(damage->lastEnemy, post->lastEnemy);
+            EXPECT_EQ(replaced, post->deadReplacement);
+            lastEnemies += damage->lastEnemy;
+            replacedSeen += replaced;
+            EXPECT_TRUE(damage->gunItem);
             for (BulletCollisionDetection* part : root.getComponentsInChildren<BulletCollisionDetection>()) {
                 EXPECT_EQ(part->AIComponent.get(), ai);
                 EXPECT_FALSE(mask & layerBit(part->object().layer()));
-                EXPECT_TRUE(part->getComponent<RigidBody>()->isKinematic());
+                RigidBody* body = part->getComponent<RigidBody>();
+                EXPECT_EQ(body == nullptr, replaced);
+                if (body) {
+                    EXPECT_TRUE(body->isKinematic());
+                }
             }
             SceneObject* zone = ai->EnemyDetectionCast.get();
             ASSERT_NE(zone, nullptr);
             EXPECT_NE(zone->getComponent<ShootingRange>(), nullptr);
             EXPECT_EQ(zone->getComponentsInChildren<CombatTrigger>().size(), 3u);
         }
+        EXPECT_EQ(lastEnemies, 1u);  // every scene's missions have one
         // The soldiers are in no total: the record's total is the content's.
         EXPECT_EQ(gm().levelComponent.totalEnemiesInLevel, content_->mission(c.mission)->totalEnemiesInLevel);
     }
+    EXPECT_GT(replacedSeen, 0u);
+}
+
+TEST_F(SoldierMission, TheLastEnemySoldiersBulletAndTheMissionsKillShotPlayAsOneSequence) {
+    // "Dust", its second mission (no intro): the sentry is the lastEnemy soldier. One kill is left.
+    startMission(4, 4);
+    engine().runSeconds(1.0);
+    std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
+    ASSERT_EQ(soldiers.size(), 1u);
+    SceneObject& sentry = soldiers[0]->object();
+    auto* damage = sentry.getComponent<CharacterDamage>();
+    ASSERT_TRUE(damage->lastEnemy);
+    GameManager& g = gm();
+    g.levelComponent.totalEnemiesInLevel = 1;
+    int killsBefore = g.tempEnemies;
+    auto* launcher = g.playerObj->getComponent<PlayerShootingController>();
+    ASSERT_NE(launcher, nullptr);
+
+    WeaponHit hit{1000, Vec3::forward(), g.playerObj->transform().position(), &g.playerObj->transform(), {},
+                  false};
+    hit.isPlayer = true;
+    sentry.findChild("Chest")->getComponent<BulletCollisionDetection>()->receiveWeaponHit(hit);
+    // Frozen: the death, the kill and the kill shot wait for the bullet.
+    ASSERT_TRUE(launcher->bulletInstance);
+    EXPECT_FALSE(g.completed);
+    EXPECT_EQ(g.tempEnemies, killsBefore);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+
+    // The mission's bullet: its mesh spins about its forward axis, 1200 degrees a second.
+    SceneObject* mesh = launcher->bulletInstance->visualTransform.get();
+    ASSERT_NE(mesh, nullptr);
+    Vec3 up = mesh->transform().up();
+    engine().step();
+    float spun = engine().time().deltaTime() * 1200.0f;
+    EXPECT_NEAR(angleBetween(up, mesh->transform().up()), std::fmod(spun, 360.0f), 0.5f);
+
+    int deaths = 0;
+    damage->onDie.bind([&] { ++deaths; });
+    size_t bulletsSeen = 0;
+    bool slowBeforeArrival = false;
+    Ref<Bullet> flying = launcher->bulletInstance;
+    // A second shot on the frozen soldier changes nothing.
+    sentry.findChild("Head")->getComponent<BulletCollisionDetection>()->receiveWeaponHit(hit);
+    for (int i = 0; i < 20000 && !g.levelComplete->activeSelf(); ++i) {
+        engine().step();
+        bulletsSeen = std::max(bulletsSeen, engine().findAll<Bullet>().size());
+        if (flying && engine().time().timeScale < 1.0f) slowBeforeArrival = true;
+        if (flying) {
+            EXPECT_EQ(deaths, 0);
+        }
+    }
+    ASSERT_TRUE(g.levelComplete->activeSelf());
+    EXPECT_EQ(bulletsSeen, 1u);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(damage->ragdollActive);
+    EXPECT_FALSE(slowBeforeArrival);
+    // One kill, one kill shot, one pass.
+    EXPECT_EQ(g.tempEnemies, killsBefore + 1);
+    EXPECT_EQ(g.guiCamera->getComponent<BulletCam>()->target.get(), &sentry);
+    engine().runSeconds(4.0);
+    auto e = analyticsEvents();
+    EXPECT_EQ(std::count(e.begin(), e.end(), "LevelPassed4"), 1);
+    EXPECT_EQ(g.tempEnemies, killsBefore + 1);
+    EXPECT_FALSE(launcher->bulletInstance);
 }
 
 struct Watched {
+    Ref<EnemyArtificialIntelligence> soldier;  // a dead soldier's body is removed in time
     Vec3 start;
     float patrolled = 0;  // farthest from the start before combat
     bool wokenByZone = false;
-    int playerHits = 0;
+    int shots = 0;  // at the player
 };
 
-TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneAndShootThePlayer) {
-    // "Snow", the scene's 10th mission: four posts; the bot's hunt takes it into a zone.
+// "Snow", the scene's 10th mission: four posts. The soldiers patrol while the player stands at the
+// start; then the player steps into the zone of the soldier at the barracks screen, and the bot
+// plays the mission to its end from there, whatever its seed.
+TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneShootThePlayerAndDie) {
     const int mission = 29;
-    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 29);
+    int died = 0;
+    CharacterDamage::onEnemyDie(engine()).add([&died](EnemyArtificialIntelligence*) { ++died; });
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), seed);
+        bot.attach();
+        startMission(mission, mission);
+        engine().step();
+        bot.sceneLoaded();
+        std::vector<Watched> seen;
+        Watched* screen = nullptr;
+        for (auto* s : engine().findAll<EnemyArtificialIntelligence>())
+            seen.push_back({s, s->transform().position()});
+        ASSERT_EQ(seen.size(), 4u);
+        for (Watched& w : seen)
+            if (w.soldier->object().name() == "Snow_Screen_Barracks") screen = &w;
+        ASSERT_NE(screen, nullptr);
+        auto watch = [&] {
+            for (Watched& w : seen) {
+                EnemyArtificialIntelligence* s = w.soldier.get();
+                if (!s) continue;
+                if (!s->CombatModeActive)
+                    w.patrolled = std::max(w.patrolled, distance(s->transform().position(), w.start));
+                if (s->CurrentCombatTrigger) w.wokenByZone = true;
+                w.shots = s->getComponent<EnemyShooter>()->shotsFired();
+            }
+        };
+        for (double until = engine().time().time() + 5; engine().time().time() < until;) {
+            engine().step();
+            watch();
+        }
+        EXPECT_FALSE(screen->wokenByZone);
+        SceneObject* zone = screen->soldier->EnemyDetectionCast.get();
+        ASSERT_NE(zone, nullptr);
+        Vec3 inside = zone->getComponentsInChildren<CombatTrigger>()[2]->transform().position();
+        gm().playerObj->transform().setPosition({inside.x, 0.0f, inside.z});
+        engine().step();  // the camera follows
+
+        died = 0;
+        double end = engine().time().time() + 600;
+        bool over = false;
+        while (!over && engine().time().time() < end) {
+            bot.think();
+            engine().step();
+            watch();
+            over = gm().completed || gm().failed;
+        }
+        EXPECT_TRUE(over);
+        float patrolled = 0;
+        for (const Watched& w : seen) patrolled = std::max(patrolled, w.patrolled);
+        EXPECT_GT(patrolled, 3.0f);
+        EXPECT_TRUE(screen->wokenByZone);
+        EXPECT_GT(screen->shots, 0);
+        EXPECT_GT(died, 0) << "the bot killed no soldier";
+    }
+}
+
+// "Dust", mission 10, starts in sight of the mosque's sentry. Made so that no shot can bring it
+// down, it would hold the bot for ever; the bot leaves it and finishes the mission on the others.
+TEST_F(SoldierMission, TheBotLeavesASoldierItCannotBringDownAndPlaysOn) {
+    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), 1);
     bot.attach();
-    startMission(mission, mission);
+    startMission(10, 10);
     engine().step();
     bot.sceneLoaded();
-    std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
-    ASSERT_EQ(soldiers.size(), 4u);
-    std::map<EnemyArtificialIntelligence*, Watched> seen;
-    for (auto* s : soldiers) seen[s].start = s->transform().position();
-
-    double end = engine().time().time() + 600;
-    bool over = false;
-    while (!over && engine().time().time() < end) {
+    CharacterDamage* sentry = nullptr;
+    for (auto* d : engine().findAll<CharacterDamage>())
+        if (d->object().name() == "Dust_Sentry_Mosque") sentry = d;
+    ASSERT_NE(sentry, nullptr);
+    sentry->hitPoints = 1e9f;
+    double end = engine().time().time() + 400;
+    while (!gm().completed && !gm().failed && engine().time().time() < end) {
         bot.think();
         engine().step();
-        for (auto* s : soldiers) {
-            Watched& w = seen[s];
-            if (!s->CombatModeActive)
-                w.patrolled = std::max(w.patrolled, distance(s->transform().position(), w.start));
-            if (s->CurrentCombatTrigger) w.wokenByZone = true;
-            w.playerHits = s->getComponent<EnemyShooter>()->playerHits();
-        }
-        over = gm().completed || gm().failed;
     }
-    EXPECT_TRUE(over);
-    float patrolled = 0;
-    bool woken = false;
-    int hits = 0;
-    for (auto& [s, w] : seen) {
-        patrolled = std::max(patrolled, w.patrolled);
-        woken = woken || w.wokenByZone;
-        hits += w.playerHits;
-    }
-    EXPECT_GT(patrolled, 3.0f);
-    EXPECT_TRUE(woken);
-    EXPECT_GT(hits, 0);
+    EXPECT_TRUE(gm().completed || gm().failed);
+    EXPECT_LT(sentry->hitPoints, 1e9f) << "the bot never shot at the sentry";
+    EXPECT_GT(sentry->hitPoints, 0.0f);
+    EXPECT_GT(gm().tempEnemies, 0);
 }
 
 }  // namespace

@@ -312,6 +312,37 @@ TEST_F(ShooterRig, LandMineHurtsAnExplosiveOnceWhateverItsColliders) {
     EXPECT_LE(x->taken, m->damage);
 }
 
+// One part of a body: the blast lands on the body they share.
+struct Body : Component {};
+struct BodyPart : Component, WeaponHitReceiver {
+    Component* body = nullptr;
+    std::vector<WeaponHit>* hits = nullptr;
+    void receiveWeaponHit(const WeaponHit& h) override { hits->push_back(h); }
+    const Component* damageOwner() const override { return body; }
+};
+
+TEST_F(ShooterRig, LandMineHurtsABodyOfSeveralPartsOnceThroughTheNearestAsNoPlayersShot) {
+    SceneObject& mine = engine().createObject("Mine");
+    mine.transform().setPosition({6, 0.2f, -3});
+    auto* m = mine.addComponent<LandMine>();
+    SceneObject& owner = engine().createObject("Body");
+    auto* body = owner.addComponent<Body>();
+    std::vector<WeaponHit> hits;
+    for (float x : {8.0f, 7.0f, 9.0f}) {
+        SceneObject& part = box(engine(), "Part", {x, 0.5f, -3}, {0.3f, 0.3f, 0.3f});
+        auto* p = part.addComponent<BodyPart>();
+        p->body = body;
+        p->hits = &hits;
+    }
+    engine().step();
+    m->explode();
+    ASSERT_EQ(hits.size(), 1u);
+    float nearest = distance(Vec3{7, 0.5f, -3}, mine.transform().position());
+    EXPECT_NEAR(hits[0].damage, m->damage * (1 - nearest / m->radius), 0.01);
+    EXPECT_TRUE(hits[0].isExplosion);
+    EXPECT_FALSE(hits[0].isPlayer);
+}
+
 TEST_F(ShooterRig, StuckArrowIsFreedAsUsable) {
     SceneObject& arrow = engine().createObject("Arrow", target->object().parent());
     arrow.addComponent<BoxCollider>()->setTrigger(true);
