@@ -54,15 +54,17 @@ WindowCommand::WindowCommand(CLI::App& parent) {
         ->check(needsValue())
         ->check(wholeNumber(1, 100'000'000));
     a.add_option("--until", until_,
-                 "stop once that screen has come: play (the mission after its intro), complete, failed, "
+                 "stop once that screen has come: menu (the main menu), play (the mission after its intro), "
+                 "complete, failed, "
                  "or pause (Esc is pressed once the mission plays)")
         ->type_name("SCREEN")
         ->check(needsValue())
         ->check(CLI::Validator(
             [](std::string& v) {
                 window::Until u;
-                return window::parseUntil(v, u) ? std::string()
-                                                : "needs play, complete, failed or pause, not '" + v + "'";
+                return window::parseUntil(v, u)
+                           ? std::string()
+                           : "needs menu, play, complete, failed or pause, not '" + v + "'";
             },
             ""));
     a.add_option("--screenshot", window_.screenshot, "write the last frame as a PNG")

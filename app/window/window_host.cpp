@@ -14,8 +14,8 @@
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/progress/stored_progress.hpp"
-#include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_character_health.hpp"
+#include "kits/ai/ai_controller.hpp"
 #include "kits/touch/touch_button.hpp"
 #include "kits/touch/touch_input.hpp"
 #include "window/desktop_input.hpp"
@@ -199,6 +199,15 @@ struct WindowHost::Impl {
         ImDrawList* dl = ImGui::GetBackgroundDrawList();
         ImFont* f = font ? font : ImGui::GetFont();
         for (const UiItem& it : ui.items) {
+            if (it.clip.x0 >= it.clip.x1 || it.clip.y0 >= it.clip.y1) continue;
+            dl->PushClipRect({it.clip.x0, it.clip.y0}, {it.clip.x1, it.clip.y1}, true);
+            drawItem(dl, f, it);
+            dl->PopClipRect();
+        }
+    }
+
+    void drawItem(ImDrawList* dl, ImFont* f, const UiItem& it) {
+        {
             ImVec2 a{it.rect.x0, it.rect.y0}, b{it.rect.x1, it.rect.y1};
             switch (it.kind) {
                 case UiItem::Kind::Image: {
@@ -297,6 +306,11 @@ struct WindowHost::Impl {
         GameManager* gm = GameManager::instance.get();
         bool there = false;
         switch (o.until) {
+            case Until::Menu:
+                // The main screen as it lands: its buttons take touches and the logo has come in.
+                there = e.activeSceneName() == "MainMenu" && findShown(e, "PlayButton") != nullptr &&
+                        e.time().timeSinceLevelLoad() > 1.0;
+                break;
             case Until::Play:
                 there = playing(e);
                 break;
@@ -441,7 +455,9 @@ void WindowHost::drawFrame(Engine& e) {
 }
 
 bool parseUntil(const std::string& name, Until& out) {
-    if (name == "play")
+    if (name == "menu")
+        out = Until::Menu;
+    else if (name == "play")
         out = Until::Play;
     else if (name == "complete")
         out = Until::Complete;

@@ -11,7 +11,7 @@
 namespace salvo::window {
 
 // A screen the window waits for before its screenshot.
-enum class Until { Frames, Play, Complete, Failed, Pause };
+enum class Until { Frames, Menu, Play, Complete, Failed, Pause };
 
 struct WindowOptions {
     int width = 1280, height = 720;
@@ -50,7 +50,7 @@ class WindowHost : public runner::RunHost {
     long frames_ = 0;
 };
 
-// Parses a screen name for --until: play, complete, failed, pause.
+// Parses a screen name for --until: menu, play, complete, failed, pause.
 bool parseUntil(const std::string& name, Until& out);
 
 }  // namespace salvo::window

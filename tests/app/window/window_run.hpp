@@ -13,7 +13,10 @@ struct WindowRun {
     long frames = 0;
 };
 
-inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool botPlays) {
+// With a person playing, the bot walks the start screens into the mission unless `botWalksIn` is
+// false.
+inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool botPlays,
+                             bool botWalksIn = true) {
     w.hidden = true;
     w.personPlays = !botPlays;
     WindowHost host(std::move(w));
@@ -24,7 +27,7 @@ inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool bot
     o.missions = 1;
     o.host = &host;
     o.botPlays = botPlays;
-    o.botToMission = !botPlays;
+    o.botToMission = !botPlays && botWalksIn;
     std::FILE* sink = std::tmpfile();
     o.out = sink;
     runner::RunSummary s = runner::runPlay(o);
