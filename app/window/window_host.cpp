@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/engine.hpp"
@@ -73,7 +74,9 @@ struct WindowHost::Impl {
     bool overlay = false;
     bool closeRequested = false;
     bool relative = false;
-    Ref<TouchButton> heldTouch;  // the on-screen button the left mouse button holds
+    Ref<TouchButton> heldTouch;             // the on-screen button the left mouse button holds
+    runner::PersonInput* person = nullptr;  // the run, told what the person does
+    bool dragRefused = false;               // said once: a recording cannot hold a drag
     long settled = 0;
     bool escapeSent = false;
     Clock::time_point last = Clock::now();
@@ -102,7 +105,16 @@ struct WindowHost::Impl {
         if (!item) return;
         for (SceneObject* s = item->object.get(); s; s = s->parent()) {
             if (auto* b = s->getComponent<Button>()) {
-                b->press();
+                press(*b);
+                return;
+            }
+            if ((s->getComponent<Slider>() || s->getComponent<Scrollbar>()) && person &&
+                person->recording()) {
+                if (!dragRefused)
+                    std::fprintf(stderr,
+                                 "salvo window: sliders and scrollbars are left alone while recording (a "
+                                 "recording holds only buttons and controls)\n");
+                dragRefused = true;
                 return;
             }
             if (auto* sl = s->getComponent<Slider>()) {
@@ -116,7 +128,7 @@ struct WindowHost::Impl {
                 return;
             }
             if (auto* t = s->getComponent<TouchButton>()) {
-                if (t->press()) heldTouch = t;
+                if (touch(*t, true)) heldTouch = t;
                 return;
             }
             if (s->getComponent<Canvas>()) return;
@@ -124,14 +136,32 @@ struct WindowHost::Impl {
         (void)e;
     }
 
+    // Presses the HUD button under a pixel; false when there is none.
+    bool hudButtonAt(Vec2 p) {
+        const UiItem* item = itemAt(ui, p);
+        for (SceneObject* s = item ? item->object.get() : nullptr; s && !s->getComponent<Canvas>();
+             s = s->parent())
+            if (auto* b = s->getComponent<Button>()) {
+                press(*b);
+                return true;
+            }
+        return false;
+    }
+
+    bool press(Button& b) { return person ? person->press(b) : b.press(); }
+    bool touch(TouchButton& t, bool held) {
+        if (person) return person->touch(t, held);
+        return held ? t.press() : t.release();
+    }
+
     void fire(Engine& e, bool down) {
         if (!down) {
-            if (TouchButton* t = heldTouch.get()) t->release();
+            if (TouchButton* t = heldTouch.get()) touch(*t, false);
             heldTouch = nullptr;
             return;
         }
         for (TouchButton* b : e.findAll<TouchButton>())
-            if (b->object().name() == "FireButton" && b->press()) {
+            if (b->object().name() == "FireButton" && touch(*b, true)) {
                 heldTouch = b;
                 return;
             }
@@ -142,18 +172,19 @@ struct WindowHost::Impl {
         for (Button* x : e.findAll<Button>())
             if (x->object().name() == "ResumeButton" && x->object().parent() &&
                 x->object().parent()->name() == "PauseScreen" && x->acceptsInput()) {
-                x->press();
+                press(*x);
                 return;
             }
         for (Button* x : e.findAll<Button>())
             if (x->object().name() == "PauseButton" && x->acceptsInput()) {
-                x->press();
+                press(*x);
                 return;
             }
     }
 
     void events(Engine& e) {
-        bool person = o.personPlays;
+        // Until the run hands the game over, the person's input would pass it by (and its recording).
+        bool person = o.personPlays && this->person != nullptr;
         bool play = playing(e);
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
@@ -172,11 +203,12 @@ struct WindowHost::Impl {
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (person && ev.button.button == SDL_BUTTON_LEFT) {
-                        if (play)
+                        Vec2 at{static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
+                        // In play a click fires, unless it lands on one of the HUD's buttons.
+                        if (play && !hudButtonAt(at))
                             fire(e, true);
-                        else
-                            pointerDown(e,
-                                        {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+                        else if (!play)
+                            pointerDown(e, at);
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
@@ -405,10 +437,14 @@ bool WindowHost::open() {
     return true;
 }
 
-void WindowHost::attach(Engine& e) {
+void WindowHost::attach(Engine& e, runner::PersonInput& person) {
     if (!impl_->o.personPlays) return;
     Impl* m = impl_.get();
-    TouchInput::of(e).setSource([m](TouchInput& in) { m->input.feed(in); });
+    m->person = &person;
+    TouchInput::of(e).setSource([m](TouchInput& in) {
+        m->input.feed(in);
+        m->person->touchFed(in);
+    });
 }
 
 bool WindowHost::afterFrame(Engine& e) {

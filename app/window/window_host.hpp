@@ -40,7 +40,7 @@ class WindowHost : public runner::RunHost {
     // drawn; nothing is shown or read. (The benchmark's measure.)
     void drawFrame(Engine& engine);
 
-    void attach(Engine& engine) override;
+    void attach(Engine& engine, runner::PersonInput& person) override;
     bool afterFrame(Engine& engine) override;
 
   private:

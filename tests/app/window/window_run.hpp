@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game in a hidden window for a test, on a store of its own.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "runner/runner.hpp"
@@ -14,9 +15,9 @@ struct WindowRun {
 };
 
 // With a person playing, the bot walks the start screens into the mission unless `botWalksIn` is
-// false.
-inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool botPlays,
-                             bool botWalksIn = true) {
+// false. `more` sets further run options (a recording, an events file).
+inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool botPlays, bool botWalksIn = true,
+                             const std::function<void(runner::RunOptions&)>& more = {}) {
     w.hidden = true;
     w.personPlays = !botPlays;
     WindowHost host(std::move(w));
@@ -28,6 +29,7 @@ inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool bot
     o.host = &host;
     o.botPlays = botPlays;
     o.botToMission = !botPlays && botWalksIn;
+    if (more) more(o);
     std::FILE* sink = std::tmpfile();
     o.out = sink;
     runner::RunSummary s = runner::runPlay(o);
