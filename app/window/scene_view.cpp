@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/post_processing.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/render/scene_environment.hpp"
+#include "game/effects/distortion.hpp"
+#include "game/effects/distortion_effect.hpp"
 
 namespace salvo::window {
 
@@ -47,6 +52,46 @@ Color glowColor(std::string_view name) {
     return {1.0f, 0.75f, 0.25f, 0.9f};
 }
 
+// What the camera's post-processing layer recorded for the distortion on its last frame.
+ScreenDistortion distortionOf(Engine& e, Camera& cam) {
+    ScreenDistortion d;
+    auto* layer = cam.object().getComponent<PostProcessLayer>();
+    if (!layer || !layer->isActiveAndEnabled()) return d;
+    std::set<std::string, std::less<>> drawn;
+    for (const RenderCommand& c : layer->lastFrame().commands()) {
+        switch (c.kind) {
+            case RenderCommand::Kind::GetTemporaryRT:
+                if (c.format == RenderTextureFormat::RGFloat && cam.pixelWidth > 0)
+                    d.targetScale = static_cast<float>(c.width) / static_cast<float>(cam.pixelWidth);
+                break;
+            case RenderCommand::Kind::DrawRenderer:
+                drawn.insert(c.rendererObject);
+                break;
+            case RenderCommand::Kind::BlitFullscreen:
+                if (c.shaderName == DistortionRenderer::kShaderName) {
+                    d.on = true;
+                    d.magnitude = c.sheetValues.getFloat("_Magnitude");
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (!d.on) return d;
+    for (DistortionEffect* source : e.findAll<DistortionEffect>()) {
+        Renderer* r = source->isActiveAndEnabled() ? source->Renderer() : nullptr;
+        if (!r || !drawn.contains(r->object().name())) continue;
+        Shape s;
+        s.kind = Shape::Kind::Sphere;
+        s.position = r->transform().position();
+        Vec3 scale = r->transform().lossyScale();
+        float k = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        s.size = {k, k, k};  // a unit shimmer at the source's scale
+        d.sources.push_back(s);
+    }
+    return d;
+}
+
 }  // namespace
 
 SceneView viewScene(Engine& e) {
@@ -65,9 +110,11 @@ SceneView viewScene(Engine& e) {
             v.sunIntensity = l->intensity;
             break;
         }
+    v.time = static_cast<float>(e.time().time());
     Camera* cam = Camera::main();
     if (!cam) return v;
     v.hasCamera = true;
+    v.distortion = distortionOf(e, *cam);
     v.eye = cam->transform().position();
     v.eyeRotation = cam->transform().rotation();
     v.fieldOfView = cam->fieldOfView();

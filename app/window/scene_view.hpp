@@ -27,8 +27,19 @@ struct Shape {
     bool outline = false;  // drawn with a rim (the automatic-fire target)
 };
 
+// The screen distortion the main camera's post-processing recorded on this frame: the sources it
+// drew into its distortion target, the target's size against the camera's, and the strength of
+// the composite that shifts the view by what the target holds. Off when the frame recorded none.
+struct ScreenDistortion {
+    bool on = false;
+    float magnitude = 0;
+    float targetScale = 1;
+    std::vector<Shape> sources;  // spheres where the sources' renderers are
+};
+
 struct SceneView {
     bool hasCamera = false;
+    float time = 0;  // game seconds (the shimmer moves with them)
     Vec3 eye;
     Quat eyeRotation;
     float fieldOfView = 60, nearClip = 0.3f, farClip = 1000;
@@ -39,6 +50,7 @@ struct SceneView {
     Color sunColor;
     float sunIntensity = 1;
     std::vector<Shape> shapes;
+    ScreenDistortion distortion;
 };
 
 inline constexpr Color kOutlineColor{1.0f, 0.15f, 0.1f, 1.0f};
