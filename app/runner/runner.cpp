@@ -615,6 +615,7 @@ bool Run::playFrame() {
         e.step();
     if (!sum_.error.empty()) return false;
     watchMission();
+    if (o_.host && bot_) o_.host->botIntent(bot_->intent());
     if (o_.host && !o_.host->afterFrame(e)) {
         hostStopped_ = true;
         // The frame's input was played: the recording keeps it, with what closing the host pressed.

@@ -48,6 +48,8 @@ class RunHost {
     // The engine is up and the boot scene loaded; a host whose person plays takes the touch input
     // and tells `person` what the person does.
     virtual void attach(Engine&, PersonInput& /*person*/) {}
+    // Before afterFrame, while the bot plays: what it has in mind, in words.
+    virtual void botIntent(const std::string& /*intent*/) {}
     // After every frame; false stops the run as asked (the person closed the window).
     virtual bool afterFrame(Engine&) { return true; }
 };

@@ -76,6 +76,7 @@ struct WindowHost::Impl {
     bool relative = false;
     Ref<TouchButton> heldTouch;             // the on-screen button the left mouse button holds
     runner::PersonInput* person = nullptr;  // the run, told what the person does
+    std::string intent;                     // the bot's, when it plays
     bool dragRefused = false;               // said once: a recording cannot hold a drag
     long settled = 0;
     bool escapeSent = false;
@@ -317,6 +318,7 @@ struct WindowHost::Impl {
             if (auto* h = a->object().getComponent<AICharacterHealth>(); h && !h->isDead()) ++alive;
         ImGui::Text("enemies alive %d", alive);
         ImGui::Text("playing: %s", o.personPlays ? "you" : "the bot");
+        if (!intent.empty()) ImGui::Text("the bot is %s", intent.c_str());
         ImGui::End();
     }
 
@@ -445,6 +447,14 @@ void WindowHost::attach(Engine& e, runner::PersonInput& person) {
         m->input.feed(in);
         m->person->touchFed(in);
     });
+}
+
+void WindowHost::botIntent(const std::string& intent) {
+    impl_->intent = intent;
+}
+
+const std::string& WindowHost::shownIntent() const {
+    return impl_->intent;
 }
 
 bool WindowHost::afterFrame(Engine& e) {

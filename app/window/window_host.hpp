@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: shows the game's frames as they are stepped (the main camera's view and the
 // user-interface canvases), lets a person play with keyboard and mouse, and takes screenshots.
-// An F1 overlay shows frame time, scene, mission, time scale and enemies alive.
+// An F1 overlay shows frame time, scene, mission, time scale, enemies alive and, while the bot
+// plays, what it has in mind.
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ class WindowHost : public runner::RunHost {
     void drawFrame(Engine& engine);
 
     void attach(Engine& engine, runner::PersonInput& person) override;
+    void botIntent(const std::string& intent) override;
+    // The bot's intent the overlay shows; empty when nobody told it one.
+    const std::string& shownIntent() const;
     bool afterFrame(Engine& engine) override;
 
   private:

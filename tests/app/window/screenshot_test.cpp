@@ -94,8 +94,12 @@ class ScreenshotTest : public ::testing::Test {
     // Called on every frame with what the window shows (a person's clicks go here).
     std::function<void(const UiView&)> person_;
 
+    std::string intent_;  // the bot's, as the overlay showed it last
+    bool overlay_ = false;
+
     Picture shoot(Until until, bool bot, long maxFrames, bool botWalksIn = true) {
         WindowOptions w;
+        w.overlay = overlay_;
         w.width = kWidth;
         w.height = kHeight;
         w.until = until;
@@ -113,6 +117,7 @@ class ScreenshotTest : public ::testing::Test {
         };
         testing::WindowRun r = testing::runInWindow(w, (dir_ / "prefs.sqlite").string(), bot, botWalksIn);
         EXPECT_EQ(r.error, "");
+        intent_ = r.intent;
         Picture p;
         std::string err;
         EXPECT_TRUE(readPng(w.screenshot, p, &err)) << err;
@@ -167,6 +172,23 @@ TEST_F(ScreenshotTest, CompleteScreenAfterTheBotWinsTheMission) {
     // One or two digits in a wide row.
     EXPECT_GT(shareAway(p, *seen_.kills, mean(p, {0.0f, 0.0f, 0.1f, 0.1f}), 0.3f), 0.004f)
         << "the kill figure is not written";
+}
+
+TEST_F(ScreenshotTest, TheOverlayShowsWhatTheBotHasInMindWhileItPlays) {
+    overlay_ = true;
+    Picture p = shoot(Until::Play, true, 60 * 60);
+    if (HasFailure()) return;
+    bool known = false;
+    for (const char* words : {"looking for enemies", "fighting ", "going for ", "searching where"})
+        known |= intent_.starts_with(words);
+    EXPECT_TRUE(known) << "intent '" << intent_ << "'";
+    // The overlay's lines, light on its dark box in the top-left corner.
+    int light = 0, all = 0;
+    forEachPixel(p, {0.02f, 0.03f, 0.45f, 0.45f}, [&](Rgb x) {
+        ++all;
+        light += x.luminance() > 0.8f ? 1 : 0;
+    });
+    EXPECT_GT(light, all / 50) << "the overlay shows no text";
 }
 
 TEST_F(ScreenshotTest, MainMenuAfterAcceptingThePrivacyNoticeShowsItsButtonsAndCoins) {

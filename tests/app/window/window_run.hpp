@@ -12,6 +12,7 @@ namespace salvo::window::testing {
 struct WindowRun {
     std::string error;  // the window's or the run's; empty when both went as asked
     long frames = 0;
+    std::string intent;  // the bot's, as the overlay last showed it
 };
 
 // With a person playing, the bot walks the start screens into the mission unless `botWalksIn` is
@@ -37,6 +38,7 @@ inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool bot
     WindowRun r;
     r.error = !host.error().empty() ? host.error() : s.error;
     r.frames = host.frames();
+    r.intent = host.shownIntent();
     return r;
 }
 
