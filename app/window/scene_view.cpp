@@ -14,6 +14,7 @@
 #include "engine/render/scene_environment.hpp"
 #include "game/effects/distortion.hpp"
 #include "game/effects/distortion_effect.hpp"
+#include "game/enemies/bullet.hpp"
 
 namespace salvo::window {
 
@@ -94,6 +95,13 @@ ScreenDistortion distortionOf(Engine& e, Camera& cam) {
 
 }  // namespace
 
+Camera* viewCamera(Engine& e) {
+    Camera* best = Camera::main();
+    for (Camera* c : e.findAll<Camera>())
+        if (c->isActiveAndEnabled() && !c->orthographic && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
 SceneView viewScene(Engine& e) {
     SceneView v;
     for (SceneEnvironment* s : e.findAll<SceneEnvironment>())
@@ -111,7 +119,7 @@ SceneView viewScene(Engine& e) {
             break;
         }
     v.time = static_cast<float>(e.time().time());
-    Camera* cam = Camera::main();
+    Camera* cam = viewCamera(e);
     if (!cam) return v;
     v.hasCamera = true;
     v.distortion = distortionOf(e, *cam);
@@ -120,13 +128,16 @@ SceneView viewScene(Engine& e) {
     v.fieldOfView = cam->fieldOfView();
     v.nearClip = cam->nearClipPlane;
     v.farClip = cam->farClipPlane;
-    // The camera's own body would fill the view.
+    // The camera's own body would fill the view; the player's is never seen (first person), not even
+    // from the kill shot's camera.
     SceneObject* own = &rootOf(cam->object());
+    Camera* main = Camera::main();
+    SceneObject* player = main ? &rootOf(main->object()) : own;
 
     for (Collider* c : e.findAll<Collider>()) {
         if (!c->enabled() || c->isTrigger()) continue;
         SceneObject& o = c->object();
-        if (&rootOf(o) == own) continue;
+        if (&rootOf(o) == own || &rootOf(o) == player) continue;
         Renderer* r = rendererFor(o);
         if (r && !r->isVisible()) continue;
         const Material* m = r ? r->drawnMaterial() : nullptr;
@@ -156,7 +167,9 @@ SceneView viewScene(Engine& e) {
     }
     for (ParticleSystem* p : e.findAll<ParticleSystem>()) {
         if (!p->isActiveAndEnabled() || p->particleCount() <= 0) continue;
-        if (&rootOf(p->object()) == own && p->object().name().find("Muzzle") == std::string::npos) continue;
+        SceneObject* root = &rootOf(p->object());
+        if ((root == own || root == player) && p->object().name().find("Muzzle") == std::string::npos)
+            continue;
         Shape s;
         s.kind = Shape::Kind::Sphere;
         s.glow = true;
@@ -164,6 +177,17 @@ SceneView viewScene(Engine& e) {
         float r = std::min(3.0f, 0.06f + 0.02f * static_cast<float>(p->particleCount()));
         s.size = {r, r, r};
         s.color = glowColor(p->object().name());
+        v.shapes.push_back(s);
+    }
+    // Bullets in flight have no collider: a small bright slug where each is.
+    for (Bullet* b : e.findAll<Bullet>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        Shape s;
+        s.kind = Shape::Kind::Sphere;
+        s.glow = true;
+        s.position = b->transform().position();
+        s.size = {kBulletRadius, kBulletRadius, kBulletRadius};
+        s.color = Color(1.0f, 0.85f, 0.4f, 1.0f);
         v.shapes.push_back(s);
     }
     for (Light* l : e.findAll<Light>()) {

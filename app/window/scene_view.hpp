@@ -1,5 +1,5 @@
 #pragma once
-// What the main camera sees, read from the scene's records and nothing else: the camera's pose,
+// What the view camera sees, read from the scene's records and nothing else: the camera's pose,
 // the environment, and one simple shape per collider of a drawn object, coloured by the material
 // of its renderer; playing particle systems and lit point lights as glowing spheres. Knows no
 // drawing library, so it is checked headless.
@@ -10,8 +10,9 @@
 #include "engine/vec.hpp"
 
 namespace salvo {
+class Camera;
 class Engine;
-}
+}  // namespace salvo
 
 namespace salvo::window {
 
@@ -54,6 +55,12 @@ struct SceneView {
 };
 
 inline constexpr Color kOutlineColor{1.0f, 0.15f, 0.1f, 1.0f};
+inline constexpr float kBulletRadius = 0.06f;
+
+// The camera whose picture fills the screen: the perspective camera drawn last (the kill shot's
+// follow camera draws over the main one); an orthographic camera draws only an overlay (the held
+// gun). The main camera when there is no other.
+Camera* viewCamera(Engine& engine);
 
 // The view of the engine's current frame. Without a main camera nothing is seen but the sky.
 SceneView viewScene(Engine& engine);
