@@ -123,8 +123,7 @@ constexpr std::array kMenu{
     Place{"WatchVideoButton", kLeft, kLeft, {}, {220, 220}, 0, true},
 
     Place{"GunSelection", STRETCH},
-    // The screens' backdrops leave the top bar, drawn before them, in sight.
-    Place{"GunSelection/GunBackground", kStretch0, kStretch1, {0, -70}, {0, -140}},
+    Place{"GunSelection/GunBackground", STRETCH},
     Place{"GunSelection/GunStatsPanel", kCentre, kCentre, {0, 80}, {900, 500}},
     Place{"GunNavButtons", STRETCH, 0, true},
     Place{"GunNavButtons/PreviousGunButton", kLeft, kLeft, {420, 60}, {140, 180}},
@@ -143,6 +142,7 @@ constexpr std::array kMenu{
     Place{"GunLeftPanel/AccuracyBar", kTop, kTop, {0, -280}, {240, 26}},
     Place{"GunLeftPanel/RangeBar", kTop, kTop, {0, -350}, {240, 26}},
 
+    // An opaque backdrop drawn after the top bar: it leaves the bar in sight.
     Place{"ModeBackground", kStretch0, kStretch1, {0, -70}, {0, -140}},
     Place{"Mode1Button", kCentre, kCentre, {}, {520, 620}, 0, true},
     Place{"Mode2Button", kCentre, kCentre, {}, {520, 620}, 0, true},
