@@ -50,7 +50,7 @@ class WindowCommand {
     CLI::App* app_;
     runner::RunOptions options_;
     window::WindowOptions window_;
-    std::string store_, size_, until_;
+    std::string store_, size_, until_, replay_;
     int level_ = 0;
     bool bot_ = false, fromMission_ = false;
 };
@@ -59,6 +59,11 @@ class WindowCommand {
 int runInWindow(runner::RunOptions options, window::WindowOptions window, bool botPlays);
 // SIGINT and SIGTERM stop a run at the end of its frame: the flag they set.
 const std::atomic<int>* stopOnSignals();
+
+// Reads a recording and the run options it holds; false with the message printed as `verb` and
+// the exit status in *status when the file cannot be read or is not a sound recording.
+bool loadRecording(const std::string& path, const char* verb, runner::Tape& tape, runner::RunOptions& options,
+                   int* status);
 
 class ReplayCommand {
   public:

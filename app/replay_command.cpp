@@ -12,7 +12,8 @@ namespace salvo::cli {
 ReplayCommand::ReplayCommand(CLI::App& parent) {
     app_ = parent.add_subcommand("replay", "play a recorded run again, without the bot");
     app_->footer(
-        "Plays a recording made by 'salvo play --record FILE' from the store as it was when the\n"
+        "Plays a recording made by 'salvo play --record FILE' or 'salvo window --record FILE' from the store "
+        "as it was when the\n"
         "recording started, feeding the game what it received then: the events are those of the\n"
         "recorded run. A recording made with other content or another format version, or a damaged\n"
         "or truncated one, is refused.");
@@ -29,26 +30,38 @@ ReplayCommand::ReplayCommand(CLI::App& parent) {
     a.add_flag("--quiet", quiet_, "print only the summary");
 }
 
-int ReplayCommand::run() {
-    std::ifstream in(file_, std::ios::binary);
+bool loadRecording(const std::string& path, const char* verb, runner::Tape& tape, runner::RunOptions& o,
+                   int* status) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "salvo: replay: cannot read '%s'\n", file_.c_str());
-        return runner::kExitFile;
+        std::fprintf(stderr, "salvo: %s: cannot read '%s'\n", verb, path.c_str());
+        *status = runner::kExitFile;
+        return false;
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
     runner::TapeRead read = runner::readTape(bytes.str());
     if (!read.tape) {
-        std::fprintf(stderr, "salvo: replay: %s: %s\n", file_.c_str(), read.error.c_str());
-        return runner::kExitFile;
+        std::fprintf(stderr, "salvo: %s: %s: %s\n", verb, path.c_str(), read.error.c_str());
+        *status = runner::kExitFile;
+        return false;
     }
-    runner::RunOptions o;
     std::string err;
     if (!runner::applyRecordedOptions(read.tape->header.options, o, err)) {
-        std::fprintf(stderr, "salvo: replay: %s: %s\n", file_.c_str(), err.c_str());
-        return runner::kExitRefused;
+        std::fprintf(stderr, "salvo: %s: %s: %s\n", verb, path.c_str(), err.c_str());
+        *status = runner::kExitRefused;
+        return false;
     }
-    o.replay = &*read.tape;
+    tape = std::move(*read.tape);
+    return true;
+}
+
+int ReplayCommand::run() {
+    runner::Tape tape;
+    runner::RunOptions o;
+    int status = 0;
+    if (!loadRecording(file_, "replay", tape, o, &status)) return status;
+    o.replay = &tape;
     o.storePath = store_;
     o.eventsPath = events_;
     o.quiet = quiet_;

@@ -15,6 +15,9 @@ const char* kFooter =
     "G throws a grenade, Tab takes the next gun, Esc pauses and resumes; on a screen, a click\n"
     "presses the button under the pointer. F1 shows the overlay. Closing the window leaves the\n"
     "mission as a pause would and saves the progress.\n"
+    "--record FILE writes the session as 'salvo play --record' does: 'salvo replay FILE' plays it\n"
+    "again headless, to where the window was closed, with the same events. --replay FILE shows a\n"
+    "recording in the window.\n"
     "With --screenshot the window stays hidden and the game steps as fast as it can.\n";
 
 }  // namespace
@@ -33,9 +36,26 @@ WindowCommand::WindowCommand(CLI::App& parent) {
         ->check(needsValue())
         ->check(wholeNumber(1, 45));
     auto* bot = a.add_flag("--bot", bot_, "the bot plays (as 'salvo play --window')");
+    auto* record =
+        a.add_option("--record", options_.recordPath,
+                     "write what the game receives, for 'salvo replay FILE' (as 'salvo play --record')")
+            ->type_name("FILE")
+            ->check(needsValue());
+    a.add_option(
+         "--replay", replay_,
+         "watch a recording made by 'salvo play --record' or 'salvo window --record', played from its "
+         "recorded store (in memory: the store here is not touched)")
+        ->type_name("FILE")
+        ->check(needsValue())
+        ->excludes(record)
+        ->excludes(bot)
+        ->excludes("--store")
+        ->excludes("--seed")
+        ->excludes("--level");
     a.add_flag("--from-mission", fromMission_,
                "the bot walks the splash and the menu; you take over in the mission")
-        ->excludes(bot);
+        ->excludes(bot)
+        ->excludes("--replay");
     a.add_option("--size", size_, "the window's size in pixels (default 1280x720)")
         ->type_name("WxH")
         ->check(needsValue())
@@ -54,15 +74,17 @@ WindowCommand::WindowCommand(CLI::App& parent) {
         ->check(needsValue())
         ->check(wholeNumber(1, 100'000'000));
     a.add_option("--until", until_,
-                 "stop once that screen has come: play (the mission after its intro), complete, failed, "
+                 "stop once that screen has come: menu (the main menu), play (the mission after its intro), "
+                 "complete, failed, "
                  "or pause (Esc is pressed once the mission plays)")
         ->type_name("SCREEN")
         ->check(needsValue())
         ->check(CLI::Validator(
             [](std::string& v) {
                 window::Until u;
-                return window::parseUntil(v, u) ? std::string()
-                                                : "needs play, complete, failed or pause, not '" + v + "'";
+                return window::parseUntil(v, u)
+                           ? std::string()
+                           : "needs menu, play, complete, failed or pause, not '" + v + "'";
             },
             ""));
     a.add_option("--screenshot", window_.screenshot, "write the last frame as a PNG")
@@ -72,8 +94,15 @@ WindowCommand::WindowCommand(CLI::App& parent) {
 
 int WindowCommand::run() {
     runner::RunOptions o = options_;
+    runner::Tape tape;
+    if (!replay_.empty()) {
+        o = runner::RunOptions{};
+        int status = 0;
+        if (!loadRecording(replay_, "window", tape, o, &status)) return status;
+        o.replay = &tape;
+    }
     if (app_->count("--level") > 0) o.level = level_;
-    o.storePath = store_.empty() ? defaultStorePath() : store_;
+    if (!o.replay) o.storePath = store_.empty() ? defaultStorePath() : store_;
     o.quiet = true;
     window::WindowOptions w = window_;
     if (!until_.empty()) {
@@ -81,12 +110,18 @@ int WindowCommand::run() {
         if (app_->count("--frames") == 0) w.frames = 60L * 60 * 30;  // half an hour of frames
     }
     if (!size_.empty()) std::sscanf(size_.c_str(), "%dx%d", &w.width, &w.height);
+    if (o.replay) {
+        // Watched: the recording plays, nobody's input reaches the game.
+        w.personPlays = false;
+        return runInWindow(o, w, true);
+    }
     o.botToMission = fromMission_;
     return runInWindow(o, w, bot_);
 }
 
 int runInWindow(runner::RunOptions o, window::WindowOptions w, bool botPlays) {
     w.personPlays = !botPlays;
+    bool replay = o.replay != nullptr;
     w.hidden = !w.screenshot.empty();
     window::WindowHost host(w);
     if (!host.open()) {
@@ -94,12 +129,12 @@ int runInWindow(runner::RunOptions o, window::WindowOptions w, bool botPlays) {
         return runner::kExitRunFailed;
     }
     o.host = &host;
-    o.botPlays = botPlays;
+    if (!replay) o.botPlays = botPlays;  // a replay plays as its recorded run did
     // A screenshot steps as fast as it can; a person plays, and watches the bot, at the game's pace.
     o.realtime = w.screenshot.empty();
     if (!botPlays) o.missionTimeLimit = std::numeric_limits<double>::infinity();
     // Waiting for a screen, the bot plays on until it comes.
-    if (botPlays && !w.screenshot.empty()) o.missions = 1000;
+    if (botPlays && !replay && !w.screenshot.empty()) o.missions = 1000;
     o.stopRequest = stopOnSignals();
     runner::RunSummary s = runner::runPlay(o);
     if (!host.error().empty()) {

@@ -4,6 +4,7 @@
 // on-screen buttons, user-interface buttons that are shown). Its randomness is its own, seeded.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,8 @@ class PlayBot {
     void sceneLoaded();
     // Between frames: looks at the screen and decides the touches of the next frame.
     ResultPress think();
+    // What it has in mind, in a few words, for a person watching (play_bot_intent.cpp).
+    std::string intent() const;
 
   private:
     struct Seen {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "content/content.hpp"
 #include "engine/content_path.hpp"
@@ -28,6 +29,7 @@
 #include "kits/shooter/player_controller.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
+#include "kits/touch/touch_button.hpp"
 #include "runner/input_seam.hpp"
 #include "runner/play_bot.hpp"
 #include "scenes/mission_scene.hpp"
@@ -143,6 +145,29 @@ class Run {
     bool hostStopped_ = false;      // the host ended the run (its window closed)
     std::unique_ptr<InputRecorder> recorder_;
     std::unique_ptr<InputPlayer> player_;
+    // The host's person, passed through the recorder like the bot's play.
+    struct Person : PersonInput {
+        Run& run;
+        ResultPress pending = ResultPress::None;  // a result press since the last frame's end
+        explicit Person(Run& r) : run(r) {}
+        void touchFed(const TouchInput& in) override {
+            if (run.recorder_) run.recorder_->touchFed(in);
+        }
+        bool press(Button& button) override {
+            ResultPress meant = resultPressOf(button);
+            if (!button.press()) return false;
+            if (run.recorder_) run.recorder_->pressed(button);
+            if (meant != ResultPress::None) pending = meant;
+            return true;
+        }
+        bool touch(TouchButton& button, bool held) override {
+            if (!(held ? button.press() : button.release())) return false;
+            if (run.recorder_) run.recorder_->touched(button, held);
+            return true;
+        }
+        bool recording() const override { return run.recorder_ != nullptr; }
+    };
+    Person person_{*this};
     float health_ = 0;                    // the player's hit points as last seen in the mission
     bool inBoot_ = true;                  // the bot does not think during the boot frames
     std::unique_ptr<PrefBackend> store_;  // opened before the boot; the engine takes it
@@ -233,7 +258,7 @@ void Run::onSceneLoading(int index, const std::string& name) {
 void Run::onSceneLoaded(int index, const std::string& name) {
     if (bot_ && !o_.botPlays && isEnvironmentScene(index)) {
         // The person takes over: the host's input replaces the bot's before the bot goes.
-        if (o_.host) o_.host->attach(*engine_);
+        if (o_.host) o_.host->attach(*engine_, person_);
         bot_.reset();
     }
     if (bot_) bot_->sceneLoaded();
@@ -356,7 +381,8 @@ void Run::progress(bool force) {
 }
 
 bool Run::targetReached() const {
-    if (!o_.botPlays) return false;  // a person plays until the host stops the run
+    // A person plays until the host stops the run; the replay of a person's run, to where it stopped.
+    if (!o_.botPlays) return o_.replay && frame() >= o_.replay->endFrame;
     if (o_.campaign) return progress::passedLevels(engine_->prefs()) >= kAllPassed && !(inMission_ && ended_);
     return static_cast<int>(sum_.missions.size()) >= o_.missions;
 }
@@ -510,7 +536,7 @@ void Run::bootEngine() {
     if (o_.replay) {
         player_ = std::make_unique<InputPlayer>(e, *o_.replay);
         player_->attach();
-    } else if (o_.botPlays || o_.botToMission) {
+    } else {
         if (!o_.recordPath.empty()) {
             TapeHeader header;
             header.contentHash = contentHash(contentRoot());
@@ -520,8 +546,10 @@ void Run::bootEngine() {
             if (!recorder_->open(o_.recordPath, header))
                 fail(kExitFile, "cannot write the recording '" + o_.recordPath + "'");
         }
-        bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed, guns);
-        bot_->attach(recorder_.get());
+        if (o_.botPlays || o_.botToMission) {
+            bot_ = std::make_unique<PlayBot>(e, o_.skill, o_.seed, guns);
+            bot_->attach(recorder_.get());
+        }
     }
 
     startTime_ = e.time().time();
@@ -532,7 +560,7 @@ void Run::bootEngine() {
         e.step();
         afterStep();
     }
-    if (o_.host && !bot_) o_.host->attach(e);
+    if (o_.host && !bot_) o_.host->attach(e, person_);
 }
 
 bool Run::chooseFirstMission() {
@@ -587,8 +615,11 @@ bool Run::playFrame() {
         e.step();
     if (!sum_.error.empty()) return false;
     watchMission();
+    if (o_.host && bot_) o_.host->botIntent(bot_->intent());
     if (o_.host && !o_.host->afterFrame(e)) {
         hostStopped_ = true;
+        // The frame's input was played: the recording keeps it, with what closing the host pressed.
+        if (recorder_) recorder_->afterStep();
         return true;
     }
     ResultPress press = afterStep();
@@ -613,7 +644,11 @@ void Run::beforeStep() {
 
 ResultPress Run::afterStep() {
     if (player_) return player_->afterStep();
-    ResultPress press = inBoot_ || !bot_ ? ResultPress::None : bot_->think();
+    ResultPress press = ResultPress::None;
+    if (bot_ && !inBoot_)
+        press = bot_->think();
+    else if (!bot_)
+        press = std::exchange(person_.pending, ResultPress::None);
     if (recorder_) recorder_->afterStep();
     return press;
 }
@@ -646,7 +681,8 @@ std::string Run::stopReason() {
     if (player_ && player_->pastEnd())
         return "the replay went past the end of its recording (frame " + std::to_string(o_.replay->endFrame) +
                "): the game did not follow it";
-    if (!bot_ && !player_) return {};  // a person may stay on any screen as long as they like
+    // A person may stay on any screen as long as they like, and so may the replay of their run.
+    if (!bot_ && (!player_ || !o_.botPlays)) return {};
     if (inMission_ && !ended_ && e.time().time() - missionStart_ > o_.missionTimeLimit) {
         return "mission " + std::to_string(current_.mission) + " did not end within " +
                std::to_string(static_cast<int>(o_.missionTimeLimit)) + " s of game time";
@@ -752,7 +788,10 @@ std::string recordedOptions(const RunOptions& o) {
            {"level", o.level ? Json(*o.level) : Json(nullptr)},
            {"skill", o.skill.level},
            {"frameTime", o.frameTime},
-           {"missionTimeLimit", o.missionTimeLimit},
+           {"botPlays", o.botPlays},
+           {"botToMission", o.botToMission},
+           // A person's mission has no limit; JSON has no infinity.
+           {"missionTimeLimit", std::isfinite(o.missionTimeLimit) ? Json(o.missionTimeLimit) : Json(nullptr)},
            {"campaignMissionLimit", o.campaignMissionLimit},
            {"chaosSeed", o.chaosSeed ? Json(*o.chaosSeed) : Json(nullptr)},
            {"device",
@@ -780,8 +819,8 @@ bool applyRecordedOptions(const std::string& text, RunOptions& o, std::string& e
     using json::Node;
     const double any = std::numeric_limits<double>::max();
     auto fault = json::check(json::parse(text, ""), [&](const Node& j) {
-        j.expectObject({"seed", "missions", "campaign", "level", "skill", "frameTime", "missionTimeLimit",
-                        "campaignMissionLimit", "chaosSeed", "device", "services"});
+        j.expectObject({"seed", "missions", "campaign", "level", "skill", "frameTime", "botPlays", "botToMission",
+                        "missionTimeLimit", "campaignMissionLimit", "chaosSeed", "device", "services"});
         o.seed = j.field("seed").unsignedWhole();
         o.missions = j.field("missions").integer(0, std::numeric_limits<int>::max());
         o.campaign = j.field("campaign").boolean();
@@ -792,7 +831,14 @@ bool applyRecordedOptions(const std::string& text, RunOptions& o, std::string& e
             o.level = level.integer(1, kMissionCount);
         o.skill = Skill::at(j.field("skill").number(0, 1));
         o.frameTime = static_cast<float>(j.field("frameTime").real(kTapeMinFrameTime, kTapeMaxFrameTime));
-        o.missionTimeLimit = j.field("missionTimeLimit").real(0, any);
+        // Recordings from before the window recorded were all the bot's.
+        auto botPlays = j.optionalField("botPlays");
+        o.botPlays = botPlays ? botPlays->boolean() : true;
+        auto botToMission = j.optionalField("botToMission");
+        o.botToMission = botToMission ? botToMission->boolean() : false;
+        // A person's mission has no limit, written as null.
+        Node limit = j.field("missionTimeLimit");
+        o.missionTimeLimit = limit.isNull() ? std::numeric_limits<double>::infinity() : limit.real(0, any);
         o.campaignMissionLimit = j.field("campaignMissionLimit").integer(0, std::numeric_limits<int>::max());
         Node chaos = j.field("chaosSeed");
         if (chaos.isNull())

@@ -19,16 +19,37 @@
 
 namespace salvo {
 class Engine;
-}
+class Button;
+class TouchButton;
+class TouchInput;
+}  // namespace salvo
 
 namespace salvo::runner {
+
+// What a host's person does, told to the run as the bot's play is: the recording (with a record
+// path) gets it, and a press on a result screen ends the mission's attempt.
+class PersonInput {
+  public:
+    virtual ~PersonInput() = default;
+    // Inside the frame, once the host has fed the touch input.
+    virtual void touchFed(const TouchInput& in) = 0;
+    // Presses as a touch would; whether it clicked (took the touch).
+    virtual bool press(Button& button) = 0;
+    virtual bool touch(TouchButton& button, bool held) = 0;
+    // A recording holds only what passes through here: a host must not change the game otherwise
+    // (a slider dragged) while this is true.
+    virtual bool recording() const = 0;
+};
 
 // Something that shows the run as it plays (a desktop window). The game does not depend on it.
 class RunHost {
   public:
     virtual ~RunHost() = default;
-    // The engine is up and the boot scene loaded; a host whose person plays takes the touch input.
-    virtual void attach(Engine&) {}
+    // The engine is up and the boot scene loaded; a host whose person plays takes the touch input
+    // and tells `person` what the person does.
+    virtual void attach(Engine&, PersonInput& /*person*/) {}
+    // Before afterFrame, while the bot plays: what it has in mind, in words.
+    virtual void botIntent(const std::string& /*intent*/) {}
     // After every frame; false stops the run as asked (the person closed the window).
     virtual bool afterFrame(Engine&) { return true; }
 };
@@ -68,7 +89,8 @@ struct RunOptions {
     // With a person playing: the bot walks the start screens (splash, menu) into the mission,
     // where it hands the touch input to the host.
     bool botToMission = false;
-    // Writes what the game receives to this file (see input_tape.hpp); empty: no recording.
+    // Writes what the game receives to this file (see input_tape.hpp); empty: no recording. With a
+    // person playing, the recording ends where the host stopped the run, and so does its replay.
     std::string recordPath;
     // Plays this recording instead of the bot, from its store snapshot: into a new store file at
     // storePath, or in memory when that is empty.

@@ -49,6 +49,44 @@ void main() {
 }
 )";
 
+// A distortion source: the sphere's normal seen from the camera, rippling with time, as the shift
+// of the view behind it (in the target's red and green).
+const char* kDistortionFragment = R"(#version 330 core
+in vec3 worldPos;
+in vec3 worldNormal;
+uniform mat3 viewRotation;
+uniform float time;
+out vec4 fragColor;
+void main() {
+    vec3 n = viewRotation * normalize(worldNormal);
+    float ripple = 0.5 + 0.5 * sin(worldPos.y * 9.0 + worldPos.x * 5.0 + time * 7.0);
+    fragColor = vec4(n.xy * ripple * max(n.z, 0.0), 0.0, 1.0);
+}
+)";
+
+// The composite: the view, each pixel read from where the distortion target shifts it.
+const char* kCompositeVertex = R"(#version 330 core
+out vec2 uv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kCompositeFragment = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D view;
+uniform sampler2D distortion;
+uniform float magnitude;
+uniform int on;
+out vec4 fragColor;
+void main() {
+    vec2 shift = on != 0 ? texture(distortion, uv).rg * magnitude * 0.04 : vec2(0.0);
+    fragColor = vec4(texture(view, clamp(uv + shift, vec2(0.0), vec2(1.0))).rgb, 1.0);
+}
+)";
+
 // Column-major 4 x 4.
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -160,6 +198,40 @@ unsigned compile(GLenum kind, const char* source, std::string* error) {
     return s;
 }
 
+unsigned link(const char* vertex, const char* fragment, std::string* error) {
+    unsigned vs = compile(GL_VERTEX_SHADER, vertex, error);
+    unsigned fs = vs ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return 0;
+    }
+    unsigned program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    int ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        if (error) *error = "shader program does not link";
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+// A texture of that size and format, sampled linearly and clamped at its edges.
+void textureStorage(unsigned texture, GLint internal, GLenum format, GLenum type, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 }  // namespace
 
 GlRenderer::~GlRenderer() {
@@ -167,28 +239,34 @@ GlRenderer::~GlRenderer() {
         if (m->vbo) glDeleteBuffers(1, &m->vbo);
         if (m->vao) glDeleteVertexArrays(1, &m->vao);
     }
-    if (program_) glDeleteProgram(program_);
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    for (unsigned p : {program_, distortionProgram_, compositeProgram_})
+        if (p) glDeleteProgram(p);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    for (unsigned f : {fbo_, sceneFbo_, distortionFbo_})
+        if (f) glDeleteFramebuffers(1, &f);
+    for (unsigned t : {sceneTex_, distortionTex_})
+        if (t) glDeleteTextures(1, &t);
     if (colorRb_) glDeleteRenderbuffers(1, &colorRb_);
     if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
 }
 
 bool GlRenderer::init(std::string* error) {
-    unsigned vs = compile(GL_VERTEX_SHADER, kVertex, error);
-    unsigned fs = vs ? compile(GL_FRAGMENT_SHADER, kFragment, error) : 0;
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    int ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        if (error) *error = "shader program does not link";
-        return false;
-    }
+    program_ = link(kVertex, kFragment, error);
+    distortionProgram_ = program_ ? link(kVertex, kDistortionFragment, error) : 0;
+    compositeProgram_ = distortionProgram_ ? link(kCompositeVertex, kCompositeFragment, error) : 0;
+    if (!compositeProgram_) return false;
+    dMvp_ = glGetUniformLocation(distortionProgram_, "mvp");
+    dModel_ = glGetUniformLocation(distortionProgram_, "model");
+    dViewRotation_ = glGetUniformLocation(distortionProgram_, "viewRotation");
+    dTime_ = glGetUniformLocation(distortionProgram_, "time");
+    cMagnitude_ = glGetUniformLocation(compositeProgram_, "magnitude");
+    cOn_ = glGetUniformLocation(compositeProgram_, "on");
+    glUseProgram(compositeProgram_);
+    glUniform1i(glGetUniformLocation(compositeProgram_, "view"), 0);
+    glUniform1i(glGetUniformLocation(compositeProgram_, "distortion"), 1);
+    glUseProgram(0);
+    // The composite's triangle comes from the vertex index alone; core GL still wants an array.
+    glGenVertexArrays(1, &emptyVao_);
     uMvp_ = glGetUniformLocation(program_, "mvp");
     uModel_ = glGetUniformLocation(program_, "model");
     uColor_ = glGetUniformLocation(program_, "color");
@@ -226,18 +304,37 @@ void GlRenderer::resize(int width, int height) {
     if (fbo_ && width == width_ && height == height_) return;
     if (!fbo_) {
         glGenFramebuffers(1, &fbo_);
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenFramebuffers(1, &distortionFbo_);
         glGenRenderbuffers(1, &colorRb_);
         glGenRenderbuffers(1, &depthRb_);
+        glGenTextures(1, &sceneTex_);
+        glGenTextures(1, &distortionTex_);
     }
     width_ = width;
     height_ = height;
-    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // The view is drawn into a texture the composite reads; the composite, the user interface and
+    // the overlay go to the final target that screenshots read and the window shows.
+    textureStorage(sceneTex_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTex_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    distortionWidth_ = distortionHeight_ = 0;
+}
+
+void GlRenderer::resizeDistortion(int width, int height) {
+    if (width == distortionWidth_ && height == distortionHeight_) return;
+    distortionWidth_ = width;
+    distortionHeight_ = height;
+    textureStorage(distortionTex_, GL_RG16F, GL_RG, GL_FLOAT, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, distortionFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, distortionTex_, 0);
 }
 
 void GlRenderer::drawMesh(const Mesh& m, const float* modelM, const float* viewProj, const float* color,
@@ -258,7 +355,7 @@ void GlRenderer::drawMesh(const Mesh& m, const float* modelM, const float* viewP
 
 void GlRenderer::drawScene(const SceneView& v, int width, int height) {
     resize(std::max(1, width), std::max(1, height));
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(v.sky.r, v.sky.g, v.sky.b, 1.0f);
@@ -266,8 +363,11 @@ void GlRenderer::drawScene(const SceneView& v, int width, int height) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!v.hasCamera) return;
+    if (v.hasCamera) drawShapes(v);
+    composite(v);
+}
 
+void GlRenderer::drawShapes(const SceneView& v) {
     glUseProgram(program_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -327,6 +427,58 @@ void GlRenderer::drawScene(const SceneView& v, int width, int height) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+void GlRenderer::composite(const SceneView& v) {
+    const ScreenDistortion& d = v.distortion;
+    bool on = v.hasCamera && d.on && !d.sources.empty();
+    if (on) {
+        // The sources into the distortion target, at the size the game's pass asked for; the
+        // view's depth is not shared, so a source shimmers in front of what hides it.
+        int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * d.targetScale)));
+        int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * d.targetScale)));
+        resizeDistortion(w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, distortionFbo_);
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(distortionProgram_);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        Mat4 vp = viewProjection(v, static_cast<float>(width_) / static_cast<float>(height_));
+        Quat inv = v.eyeRotation.inverse();
+        Vec3 cx = inv * Vec3{1, 0, 0}, cy = inv * Vec3{0, 1, 0}, cz = inv * Vec3{0, 0, 1};
+        // World to camera axes; the camera looks along +z, so a normal facing it has z < 0.
+        float rot[9] = {cx.x, cx.y, -cx.z, cy.x, cy.y, -cy.z, cz.x, cz.y, -cz.z};
+        glUniformMatrix3fv(dViewRotation_, 1, GL_FALSE, rot);
+        glUniform1f(dTime_, v.time);
+        glBindVertexArray(sphere_.vao);
+        for (const Shape& s : d.sources) {
+            Mat4 md = model(s.position, s.rotation, s.size);
+            Mat4 mvp = mul(vp, md);
+            glUniformMatrix4fv(dMvp_, 1, GL_FALSE, mvp.m);
+            glUniformMatrix4fv(dModel_, 1, GL_FALSE, md.m);
+            glDrawArrays(GL_TRIANGLES, 0, sphere_.count);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(compositeProgram_);
+    glUniform1f(cMagnitude_, d.magnitude);
+    glUniform1i(cOn_, on ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTex_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, distortionTex_);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
 }
 

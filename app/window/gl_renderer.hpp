@@ -1,7 +1,8 @@
 #pragma once
 // Draws a scene view with OpenGL 3.3 core into an off-screen target the size of the window: flat
-// shapes lit by the sun, fogged towards the sky, outlined through the stencil. The target is
-// read back for screenshots and copied to the window.
+// shapes lit by the sun, fogged towards the sky, outlined through the stencil, then the screen
+// distortion as a shader pass (the sources into a two-channel float target, a composite that
+// shifts the view by it). The target is read back for screenshots and copied to the window.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class GlRenderer {
         int count = 0;
     };
     void resize(int width, int height);
+    void resizeDistortion(int width, int height);
+    void drawShapes(const SceneView& view);
+    // The view texture to the final target, through the distortion when the frame has one.
+    void composite(const SceneView& view);
     Mesh upload(const std::vector<float>& vertices);
     void drawMesh(const Mesh& m, const float* model, const float* viewProj, const float* color,
                   bool glow) const;
@@ -41,9 +46,12 @@ class GlRenderer {
     unsigned program_ = 0;
     int uMvp_ = -1, uModel_ = -1, uColor_ = -1, uGlow_ = -1, uSun_ = -1, uSunColor_ = -1, uEye_ = -1,
         uFog_ = -1, uFogDensity_ = -1;
+    unsigned distortionProgram_ = 0, compositeProgram_ = 0, emptyVao_ = 0;
+    int dMvp_ = -1, dModel_ = -1, dViewRotation_ = -1, dTime_ = -1, cMagnitude_ = -1, cOn_ = -1;
     Mesh cube_, sphere_, cylinder_;
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
-    int width_ = 0, height_ = 0;
+    unsigned sceneFbo_ = 0, sceneTex_ = 0, distortionFbo_ = 0, distortionTex_ = 0;
+    int width_ = 0, height_ = 0, distortionWidth_ = 0, distortionHeight_ = 0;
 };
 
 }  // namespace salvo::window

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/post_processing.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/render/scene_environment.hpp"
+#include "game/effects/distortion.hpp"
+#include "game/effects/distortion_effect.hpp"
+#include "game/enemies/bullet.hpp"
 
 namespace salvo::window {
 
@@ -47,7 +53,54 @@ Color glowColor(std::string_view name) {
     return {1.0f, 0.75f, 0.25f, 0.9f};
 }
 
+// What the camera's post-processing layer recorded for the distortion on its last frame.
+ScreenDistortion distortionOf(Engine& e, Camera& cam) {
+    ScreenDistortion d;
+    auto* layer = cam.object().getComponent<PostProcessLayer>();
+    if (!layer || !layer->isActiveAndEnabled()) return d;
+    std::set<std::string, std::less<>> drawn;
+    for (const RenderCommand& c : layer->lastFrame().commands()) {
+        switch (c.kind) {
+            case RenderCommand::Kind::GetTemporaryRT:
+                if (c.format == RenderTextureFormat::RGFloat && cam.pixelWidth > 0)
+                    d.targetScale = static_cast<float>(c.width) / static_cast<float>(cam.pixelWidth);
+                break;
+            case RenderCommand::Kind::DrawRenderer:
+                drawn.insert(c.rendererObject);
+                break;
+            case RenderCommand::Kind::BlitFullscreen:
+                if (c.shaderName == DistortionRenderer::kShaderName) {
+                    d.on = true;
+                    d.magnitude = c.sheetValues.getFloat("_Magnitude");
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (!d.on) return d;
+    for (DistortionEffect* source : e.findAll<DistortionEffect>()) {
+        Renderer* r = source->isActiveAndEnabled() ? source->Renderer() : nullptr;
+        if (!r || !drawn.contains(r->object().name())) continue;
+        Shape s;
+        s.kind = Shape::Kind::Sphere;
+        s.position = r->transform().position();
+        Vec3 scale = r->transform().lossyScale();
+        float k = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        s.size = {k, k, k};  // a unit shimmer at the source's scale
+        d.sources.push_back(s);
+    }
+    return d;
+}
+
 }  // namespace
+
+Camera* viewCamera(Engine& e) {
+    Camera* best = Camera::main();
+    for (Camera* c : e.findAll<Camera>())
+        if (c->isActiveAndEnabled() && !c->orthographic && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
 
 SceneView viewScene(Engine& e) {
     SceneView v;
@@ -65,21 +118,26 @@ SceneView viewScene(Engine& e) {
             v.sunIntensity = l->intensity;
             break;
         }
-    Camera* cam = Camera::main();
+    v.time = static_cast<float>(e.time().time());
+    Camera* cam = viewCamera(e);
     if (!cam) return v;
     v.hasCamera = true;
+    v.distortion = distortionOf(e, *cam);
     v.eye = cam->transform().position();
     v.eyeRotation = cam->transform().rotation();
     v.fieldOfView = cam->fieldOfView();
     v.nearClip = cam->nearClipPlane;
     v.farClip = cam->farClipPlane;
-    // The camera's own body would fill the view.
+    // The camera's own body would fill the view; the player's is never seen (first person), not even
+    // from the kill shot's camera.
     SceneObject* own = &rootOf(cam->object());
+    Camera* main = Camera::main();
+    SceneObject* player = main ? &rootOf(main->object()) : own;
 
     for (Collider* c : e.findAll<Collider>()) {
         if (!c->enabled() || c->isTrigger()) continue;
         SceneObject& o = c->object();
-        if (&rootOf(o) == own) continue;
+        if (&rootOf(o) == own || &rootOf(o) == player) continue;
         Renderer* r = rendererFor(o);
         if (r && !r->isVisible()) continue;
         const Material* m = r ? r->drawnMaterial() : nullptr;
@@ -109,7 +167,9 @@ SceneView viewScene(Engine& e) {
     }
     for (ParticleSystem* p : e.findAll<ParticleSystem>()) {
         if (!p->isActiveAndEnabled() || p->particleCount() <= 0) continue;
-        if (&rootOf(p->object()) == own && p->object().name().find("Muzzle") == std::string::npos) continue;
+        SceneObject* root = &rootOf(p->object());
+        if ((root == own || root == player) && p->object().name().find("Muzzle") == std::string::npos)
+            continue;
         Shape s;
         s.kind = Shape::Kind::Sphere;
         s.glow = true;
@@ -117,6 +177,17 @@ SceneView viewScene(Engine& e) {
         float r = std::min(3.0f, 0.06f + 0.02f * static_cast<float>(p->particleCount()));
         s.size = {r, r, r};
         s.color = glowColor(p->object().name());
+        v.shapes.push_back(s);
+    }
+    // Bullets in flight have no collider: a small bright slug where each is.
+    for (Bullet* b : e.findAll<Bullet>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        Shape s;
+        s.kind = Shape::Kind::Sphere;
+        s.glow = true;
+        s.position = b->transform().position();
+        s.size = {kBulletRadius, kBulletRadius, kBulletRadius};
+        s.color = Color(1.0f, 0.85f, 0.4f, 1.0f);
         v.shapes.push_back(s);
     }
     for (Light* l : e.findAll<Light>()) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the main camera sees, read from the scene's records and nothing else: the camera's pose,
+// What the view camera sees, read from the scene's records and nothing else: the camera's pose,
 // the environment, and one simple shape per collider of a drawn object, coloured by the material
 // of its renderer; playing particle systems and lit point lights as glowing spheres. Knows no
 // drawing library, so it is checked headless.
@@ -10,8 +10,9 @@
 #include "engine/vec.hpp"
 
 namespace salvo {
+class Camera;
 class Engine;
-}
+}  // namespace salvo
 
 namespace salvo::window {
 
@@ -27,8 +28,19 @@ struct Shape {
     bool outline = false;  // drawn with a rim (the automatic-fire target)
 };
 
+// The screen distortion the main camera's post-processing recorded on this frame: the sources it
+// drew into its distortion target, the target's size against the camera's, and the strength of
+// the composite that shifts the view by what the target holds. Off when the frame recorded none.
+struct ScreenDistortion {
+    bool on = false;
+    float magnitude = 0;
+    float targetScale = 1;
+    std::vector<Shape> sources;  // spheres where the sources' renderers are
+};
+
 struct SceneView {
     bool hasCamera = false;
+    float time = 0;  // game seconds (the shimmer moves with them)
     Vec3 eye;
     Quat eyeRotation;
     float fieldOfView = 60, nearClip = 0.3f, farClip = 1000;
@@ -39,9 +51,16 @@ struct SceneView {
     Color sunColor;
     float sunIntensity = 1;
     std::vector<Shape> shapes;
+    ScreenDistortion distortion;
 };
 
 inline constexpr Color kOutlineColor{1.0f, 0.15f, 0.1f, 1.0f};
+inline constexpr float kBulletRadius = 0.06f;
+
+// The camera whose picture fills the screen: the perspective camera drawn last (the kill shot's
+// follow camera draws over the main one); an orthographic camera draws only an overlay (the held
+// gun). The main camera when there is no other.
+Camera* viewCamera(Engine& engine);
 
 // The view of the engine's current frame. Without a main camera nothing is seen but the sky.
 SceneView viewScene(Engine& engine);

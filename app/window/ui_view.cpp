@@ -25,7 +25,12 @@ struct Walk {
         return {r.min.x * scale, h - r.max.y * scale, r.max.x * scale, h - r.min.y * scale};
     }
 
-    void add(UiItem item) { view.items.push_back(std::move(item)); }
+    PixelRect clip{-1e9f, -1e9f, 1e9f, 1e9f};
+
+    void add(UiItem item) {
+        item.clip = clip;
+        view.items.push_back(std::move(item));
+    }
 
     void object(SceneObject& o, const Rect& parent, Vec2 parentScale) {
         if (!o.activeInHierarchy()) return;
@@ -89,7 +94,14 @@ struct Walk {
                 add(std::move(it));
             }
         }
+        PixelRect outer = clip;
+        if (o.getComponent<ScrollView>()) {
+            // A scrolled row shows only what lies in its view.
+            clip = {std::max(clip.x0, px.x0), std::max(clip.y0, px.y0), std::min(clip.x1, px.x1),
+                    std::min(clip.y1, px.y1)};
+        }
         for (SceneObject* child : o.children()) object(*child, r, sc);
+        clip = outer;
     }
 };
 
@@ -122,7 +134,7 @@ UiView viewUi(Engine& e, int width, int height) {
 
 const UiItem* itemAt(const UiView& view, Vec2 pixel) {
     for (auto it = view.items.rbegin(); it != view.items.rend(); ++it)
-        if (it->catchesPointer && it->rect.contains(pixel)) return &*it;
+        if (it->catchesPointer && it->rect.contains(pixel) && it->clip.contains(pixel)) return &*it;
     return nullptr;
 }
 

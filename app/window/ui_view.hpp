@@ -35,6 +35,8 @@ struct UiItem {
     float fill = 1;               // filled images; a slider's or scrollbar's value (0..1)
     float handle = 0;             // a scrollbar's handle size (0..1)
     bool catchesPointer = false;  // a raycast target, or a widget a pointer operates
+    // Drawn and touched only inside this rectangle (a scrolled row's view); empty: nowhere.
+    PixelRect clip{-1e9f, -1e9f, 1e9f, 1e9f};
 };
 
 struct UiView {

@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/progress/stored_progress.hpp"
-#include "kits/ai/ai_controller.hpp"
 #include "kits/ai/ai_character_health.hpp"
+#include "kits/ai/ai_controller.hpp"
 #include "kits/touch/touch_button.hpp"
 #include "kits/touch/touch_input.hpp"
 #include "window/desktop_input.hpp"
@@ -73,7 +74,10 @@ struct WindowHost::Impl {
     bool overlay = false;
     bool closeRequested = false;
     bool relative = false;
-    Ref<TouchButton> heldTouch;  // the on-screen button the left mouse button holds
+    Ref<TouchButton> heldTouch;             // the on-screen button the left mouse button holds
+    runner::PersonInput* person = nullptr;  // the run, told what the person does
+    std::string intent;                     // the bot's, when it plays
+    bool dragRefused = false;               // said once: a recording cannot hold a drag
     long settled = 0;
     bool escapeSent = false;
     Clock::time_point last = Clock::now();
@@ -102,7 +106,16 @@ struct WindowHost::Impl {
         if (!item) return;
         for (SceneObject* s = item->object.get(); s; s = s->parent()) {
             if (auto* b = s->getComponent<Button>()) {
-                b->press();
+                press(*b);
+                return;
+            }
+            if ((s->getComponent<Slider>() || s->getComponent<Scrollbar>()) && person &&
+                person->recording()) {
+                if (!dragRefused)
+                    std::fprintf(stderr,
+                                 "salvo window: sliders and scrollbars are left alone while recording (a "
+                                 "recording holds only buttons and controls)\n");
+                dragRefused = true;
                 return;
             }
             if (auto* sl = s->getComponent<Slider>()) {
@@ -116,7 +129,7 @@ struct WindowHost::Impl {
                 return;
             }
             if (auto* t = s->getComponent<TouchButton>()) {
-                if (t->press()) heldTouch = t;
+                if (touch(*t, true)) heldTouch = t;
                 return;
             }
             if (s->getComponent<Canvas>()) return;
@@ -124,14 +137,32 @@ struct WindowHost::Impl {
         (void)e;
     }
 
+    // Presses the HUD button under a pixel; false when there is none.
+    bool hudButtonAt(Vec2 p) {
+        const UiItem* item = itemAt(ui, p);
+        for (SceneObject* s = item ? item->object.get() : nullptr; s && !s->getComponent<Canvas>();
+             s = s->parent())
+            if (auto* b = s->getComponent<Button>()) {
+                press(*b);
+                return true;
+            }
+        return false;
+    }
+
+    bool press(Button& b) { return person ? person->press(b) : b.press(); }
+    bool touch(TouchButton& t, bool held) {
+        if (person) return person->touch(t, held);
+        return held ? t.press() : t.release();
+    }
+
     void fire(Engine& e, bool down) {
         if (!down) {
-            if (TouchButton* t = heldTouch.get()) t->release();
+            if (TouchButton* t = heldTouch.get()) touch(*t, false);
             heldTouch = nullptr;
             return;
         }
         for (TouchButton* b : e.findAll<TouchButton>())
-            if (b->object().name() == "FireButton" && b->press()) {
+            if (b->object().name() == "FireButton" && touch(*b, true)) {
                 heldTouch = b;
                 return;
             }
@@ -142,18 +173,19 @@ struct WindowHost::Impl {
         for (Button* x : e.findAll<Button>())
             if (x->object().name() == "ResumeButton" && x->object().parent() &&
                 x->object().parent()->name() == "PauseScreen" && x->acceptsInput()) {
-                x->press();
+                press(*x);
                 return;
             }
         for (Button* x : e.findAll<Button>())
             if (x->object().name() == "PauseButton" && x->acceptsInput()) {
-                x->press();
+                press(*x);
                 return;
             }
     }
 
     void events(Engine& e) {
-        bool person = o.personPlays;
+        // Until the run hands the game over, the person's input would pass it by (and its recording).
+        bool person = o.personPlays && this->person != nullptr;
         bool play = playing(e);
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
@@ -172,11 +204,12 @@ struct WindowHost::Impl {
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (person && ev.button.button == SDL_BUTTON_LEFT) {
-                        if (play)
+                        Vec2 at{static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
+                        // In play a click fires, unless it lands on one of the HUD's buttons.
+                        if (play && !hudButtonAt(at))
                             fire(e, true);
-                        else
-                            pointerDown(e,
-                                        {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+                        else if (!play)
+                            pointerDown(e, at);
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
@@ -199,6 +232,15 @@ struct WindowHost::Impl {
         ImDrawList* dl = ImGui::GetBackgroundDrawList();
         ImFont* f = font ? font : ImGui::GetFont();
         for (const UiItem& it : ui.items) {
+            if (it.clip.x0 >= it.clip.x1 || it.clip.y0 >= it.clip.y1) continue;
+            dl->PushClipRect({it.clip.x0, it.clip.y0}, {it.clip.x1, it.clip.y1}, true);
+            drawItem(dl, f, it);
+            dl->PopClipRect();
+        }
+    }
+
+    void drawItem(ImDrawList* dl, ImFont* f, const UiItem& it) {
+        {
             ImVec2 a{it.rect.x0, it.rect.y0}, b{it.rect.x1, it.rect.y1};
             switch (it.kind) {
                 case UiItem::Kind::Image: {
@@ -276,6 +318,7 @@ struct WindowHost::Impl {
             if (auto* h = a->object().getComponent<AICharacterHealth>(); h && !h->isDead()) ++alive;
         ImGui::Text("enemies alive %d", alive);
         ImGui::Text("playing: %s", o.personPlays ? "you" : "the bot");
+        if (!intent.empty()) ImGui::Text("the bot is %s", intent.c_str());
         ImGui::End();
     }
 
@@ -297,6 +340,11 @@ struct WindowHost::Impl {
         GameManager* gm = GameManager::instance.get();
         bool there = false;
         switch (o.until) {
+            case Until::Menu:
+                // The main screen as it lands: its buttons take touches and the logo has come in.
+                there = e.activeSceneName() == "MainMenu" && findShown(e, "PlayButton") != nullptr &&
+                        e.time().timeSinceLevelLoad() > 1.0;
+                break;
             case Until::Play:
                 there = playing(e);
                 break;
@@ -391,10 +439,22 @@ bool WindowHost::open() {
     return true;
 }
 
-void WindowHost::attach(Engine& e) {
+void WindowHost::attach(Engine& e, runner::PersonInput& person) {
     if (!impl_->o.personPlays) return;
     Impl* m = impl_.get();
-    TouchInput::of(e).setSource([m](TouchInput& in) { m->input.feed(in); });
+    m->person = &person;
+    TouchInput::of(e).setSource([m](TouchInput& in) {
+        m->input.feed(in);
+        m->person->touchFed(in);
+    });
+}
+
+void WindowHost::botIntent(const std::string& intent) {
+    impl_->intent = intent;
+}
+
+const std::string& WindowHost::shownIntent() const {
+    return impl_->intent;
 }
 
 bool WindowHost::afterFrame(Engine& e) {
@@ -441,7 +501,9 @@ void WindowHost::drawFrame(Engine& e) {
 }
 
 bool parseUntil(const std::string& name, Until& out) {
-    if (name == "play")
+    if (name == "menu")
+        out = Until::Menu;
+    else if (name == "play")
         out = Until::Play;
     else if (name == "complete")
         out = Until::Complete;

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: shows the game's frames as they are stepped (the main camera's view and the
 // user-interface canvases), lets a person play with keyboard and mouse, and takes screenshots.
-// An F1 overlay shows frame time, scene, mission, time scale and enemies alive.
+// An F1 overlay shows frame time, scene, mission, time scale, enemies alive and, while the bot
+// plays, what it has in mind.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 namespace salvo::window {
 
 // A screen the window waits for before its screenshot.
-enum class Until { Frames, Play, Complete, Failed, Pause };
+enum class Until { Frames, Menu, Play, Complete, Failed, Pause };
 
 struct WindowOptions {
     int width = 1280, height = 720;
@@ -40,7 +41,10 @@ class WindowHost : public runner::RunHost {
     // drawn; nothing is shown or read. (The benchmark's measure.)
     void drawFrame(Engine& engine);
 
-    void attach(Engine& engine) override;
+    void attach(Engine& engine, runner::PersonInput& person) override;
+    void botIntent(const std::string& intent) override;
+    // The bot's intent the overlay shows; empty when nobody told it one.
+    const std::string& shownIntent() const;
     bool afterFrame(Engine& engine) override;
 
   private:
@@ -50,7 +54,7 @@ class WindowHost : public runner::RunHost {
     long frames_ = 0;
 };
 
-// Parses a screen name for --until: play, complete, failed, pause.
+// Parses a screen name for --until: menu, play, complete, failed, pause.
 bool parseUntil(const std::string& name, Until& out);
 
 }  // namespace salvo::window

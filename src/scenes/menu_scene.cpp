@@ -19,6 +19,7 @@
 #include "game/progress/missions.hpp"
 #include "game/services/music_player.hpp"
 #include "game/services/web_pages.hpp"
+#include "scenes/hud_layout.hpp"
 #include "scenes/widgets.hpp"
 
 namespace salvo {
@@ -68,6 +69,9 @@ void buildLevelList(MenuBuilder& b, SceneObject& canvas) {
     ui.levelScroller = scroller.getComponent<RectTransform>();
     m.levelSelectionScrollbar = b.widget("Scrollbar", &scroller).addComponent<Scrollbar>();
     SceneObject& content = b.widget("Content", &scroller);
+    auto* scroll = scroller.addComponent<ScrollView>();
+    scroll->scrollbar = m.levelSelectionScrollbar;
+    scroll->content = content.getComponent<RectTransform>();
     Ref<MenuManager> menu(&m);
     for (int n = 1; n <= kMissionCount; ++n) {
         SceneObject& card =
@@ -100,9 +104,8 @@ void buildLevelList(MenuBuilder& b, SceneObject& canvas) {
 
 // The gun store from the catalogue: one model, strip button and spec record per gun, in store
 // order.
-void buildGunStore(MenuBuilder& b, SceneObject& canvas, SceneObject& gunScreen, SceneObject& nav,
-                   SceneObject& bottom, SceneObject& leftPanel, SceneObject& models,
-                   const content::GunCatalogue& catalogue) {
+void buildGunStore(MenuBuilder& b, SceneObject& canvas, SceneObject& nav, SceneObject& bottom,
+                   SceneObject& leftPanel, SceneObject& models, const content::GunCatalogue& catalogue) {
     Engine& e = b.e_;
     MenuManager& m = b.m_;
     Ref<MenuManager> menu(&m);
@@ -111,9 +114,13 @@ void buildGunStore(MenuBuilder& b, SceneObject& canvas, SceneObject& gunScreen, 
     cam.addComponent<Camera>()->setFieldOfView(GunRotator::kNormalFov);
     cam.transform().setPosition({0, 0, -3});
 
-    SceneObject& strip = b.widget("GunStrip", &gunScreen, {0, -420});
+    // The strip rides in and out with the screen's bottom bar.
+    SceneObject& strip = b.widget("GunStrip", &bottom);
     m.weaponSelectionScrollbar = b.widget("GunStripScrollbar", &strip).addComponent<Scrollbar>();
     SceneObject& content = b.widget("Content", &strip);
+    auto* scroll = strip.addComponent<ScrollView>();
+    scroll->scrollbar = m.weaponSelectionScrollbar;
+    scroll->content = content.getComponent<RectTransform>();
     m.selectedGun = b.rect("SelectedGunFrame", &content);
     m.selectedGun->object().addComponent<Image>();
     SceneObject* topBar = b.ui_.topbar ? &b.ui_.topbar->object() : nullptr;
@@ -213,7 +220,7 @@ void buildMenuScene(Engine& e, const content::GunCatalogue& guns) {
     SceneObject& logo = b.widget("Logo", &canvas, MenuUIAninmation::kLogoIn);
     b.widget("LogoImage", &logo).addComponent<Image>();
     SceneObject& intro = b.widget("LogoIntro", &logo);
-    intro.addComponent<Image>();
+    intro.addComponent<Image>()->sprite = Sprite::make("Salvo");
     auto* introTween = intro.addComponent<TweenComponent>();
     introTween->kind = TweenComponent::Kind::Fade;
     introTween->endFloat = 1.0f;
@@ -268,7 +275,7 @@ void buildMenuScene(Engine& e, const content::GunCatalogue& guns) {
     SceneObject& models = e.createObject("GunModels");
     models.setActive(false);
     ui->gunModels = &models;
-    buildGunStore(b, canvas, gun, nav, gunBottom, ui->gunSelectionLeftPanel->object(), models, guns);
+    buildGunStore(b, canvas, nav, gunBottom, ui->gunSelectionLeftPanel->object(), models, guns);
 
     // Mode.
     SceneObject& modeBg = b.widget("ModeBackground", &canvas);
@@ -311,6 +318,7 @@ void buildMenuScene(Engine& e, const content::GunCatalogue& guns) {
     ui->loadingSlider = b.widget("LoadingSlider", &loading).addComponent<Slider>();
     loading.setActive(false);
     ui->loadingScreen = &loading;
+    layOutMenu(canvas);
 }
 
 }  // namespace salvo

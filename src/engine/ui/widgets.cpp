@@ -1,5 +1,6 @@
 #include "engine/ui/widgets.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log.hpp"
@@ -133,6 +134,15 @@ void Scrollbar::setValue(float v) {
 
 void Scrollbar::setValueWithoutNotify(float v) {
     value_ = clampNumber(v, 0, 1);
+}
+
+void ScrollView::lateFrameStep() {
+    Scrollbar* bar = scrollbar.get();
+    RectTransform* row = content.get();
+    RectTransform* view = object().getComponent<RectTransform>();
+    if (!bar || !row || !view) return;
+    float overhang = std::max(0.0f, row->sizeDelta.x - view->sizeDelta.x);
+    row->anchoredPosition.x = -bar->value() * overhang;
 }
 
 }  // namespace salvo

@@ -7,6 +7,7 @@
 #include "engine/color.hpp"
 #include "engine/component.hpp"
 #include "engine/notification.hpp"
+#include "engine/ref.hpp"
 #include "engine/vec.hpp"
 
 namespace salvo {
@@ -143,6 +144,16 @@ class Scrollbar : public Selectable {
 
   private:
     float value_ = 0.0f;
+};
+
+// A row scrolled sideways by a scrollbar: value 0 shows the content's left end at the view's left
+// edge, 1 its right end at the view's right edge. The view's width is its own size; the content is
+// anchored at the view's left with its pivot on its left edge. Content narrower than the view stays.
+class ScrollView : public Component {
+  public:
+    Ref<Scrollbar> scrollbar;
+    Ref<RectTransform> content;
+    void lateFrameStep() override;
 };
 
 }  // namespace salvo

@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/render/scene_environment.hpp"
+#include "game/enemies/bullet.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo::window {
@@ -108,6 +109,42 @@ TEST_F(SceneViewTest, WithoutACameraOnlyTheSky) {
     SceneView v = viewScene(engine());
     EXPECT_FALSE(v.hasCamera);
     EXPECT_TRUE(v.shapes.empty());
+}
+
+TEST_F(SceneViewTest, ABulletInFlightIsASmallGlowWhereItIs) {
+    camera();
+    SceneObject& b = engine().createObject("LastEnemyBullet");
+    b.transform().setPosition({0, 1.5f, 8});
+    b.addComponent<Bullet>();
+    SceneView v = viewScene(engine());
+    int slugs = 0;
+    for (const Shape& s : v.shapes)
+        if (s.glow && s.kind == Shape::Kind::Sphere && distance(s.position, Vec3{0, 1.5f, 8}) < 1e-4f) {
+            ++slugs;
+            EXPECT_FLOAT_EQ(s.size.x, kBulletRadius);
+        }
+    EXPECT_EQ(slugs, 1);
+    b.setActive(false);
+    EXPECT_TRUE(viewScene(engine()).shapes.empty());
+}
+
+TEST_F(SceneViewTest, TheViewIsTheLastDrawnPerspectiveCamerasNotAnOverlays) {
+    Camera* main = camera();
+    SceneObject& overlay = engine().createObject("WeaponCamera", &main->object());
+    auto* gun = overlay.addComponent<Camera>();
+    gun->orthographic = true;
+    gun->depth = 0.5f;
+    SceneObject& follow = engine().createObject("GUICamera");
+    follow.transform().setPosition({3, 2, 1});
+    follow.addComponent<Camera>()->depth = 1.0f;
+    follow.setActive(false);
+    EXPECT_EQ(viewCamera(engine()), main);
+    follow.setActive(true);
+    EXPECT_EQ(viewCamera(engine()), follow.getComponent<Camera>());
+    SceneView v = viewScene(engine());
+    EXPECT_EQ(v.eye, (Vec3{3, 2, 1}));
+    // The player's body stays unseen from the follow camera.
+    for (const Shape& s : v.shapes) EXPECT_NE(s.kind, Shape::Kind::Capsule);
 }
 
 }  // namespace

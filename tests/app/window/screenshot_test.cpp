@@ -1,12 +1,15 @@
 // Screenshots of the first mission as a person sees them, checked by regions: the sky and the
 // ground where the camera must see them, the kill counter's words, the screens over the view.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "engine/engine.hpp"
 #include "engine/render/scene_environment.hpp"
+#include "engine/ui/widgets.hpp"
 #include "testing/temp_dir.hpp"
 #include "window/png_file.hpp"
 #include "window/ui_view.hpp"
@@ -70,11 +73,14 @@ struct Seen {
     Rgb sky;
     std::optional<Region> counter;  // the kill counter's rectangle
     std::optional<Region> kills;    // the result screen's kill figure
+    std::optional<Region> coins;    // the menu's coin balance
+    std::optional<Region> play;     // the menu's play button
 };
 
-std::optional<Region> regionOf(const UiView& v, const std::string& name) {
+std::optional<Region> regionOf(const UiView& v, const std::string& name,
+                               UiItem::Kind kind = UiItem::Kind::Text) {
     for (const UiItem& i : v.items)
-        if (i.object && i.object->name() == name && i.kind == UiItem::Kind::Text)
+        if (i.object && i.object->name() == name && i.kind == kind)
             return Region{i.rect.x0 / v.width, i.rect.y0 / v.height, i.rect.x1 / v.width,
                           i.rect.y1 / v.height};
     return std::nullopt;
@@ -85,8 +91,15 @@ class ScreenshotTest : public ::testing::Test {
     salvo::testing::TempDir dir_;
     Seen seen_;
 
-    Picture shoot(Until until, bool bot, long maxFrames) {
+    // Called on every frame with what the window shows (a person's clicks go here).
+    std::function<void(const UiView&)> person_;
+
+    std::string intent_;  // the bot's, as the overlay showed it last
+    bool overlay_ = false;
+
+    Picture shoot(Until until, bool bot, long maxFrames, bool botWalksIn = true) {
         WindowOptions w;
+        w.overlay = overlay_;
         w.width = kWidth;
         w.height = kHeight;
         w.until = until;
@@ -98,9 +111,13 @@ class ScreenshotTest : public ::testing::Test {
             UiView v = viewUi(e, kWidth, kHeight);
             seen_.counter = regionOf(v, "EnemyCount");
             seen_.kills = regionOf(v, "Kills");
+            seen_.coins = regionOf(v, "Coins");
+            seen_.play = regionOf(v, "PlayButton", UiItem::Kind::Image);
+            if (person_) person_(v);
         };
-        testing::WindowRun r = testing::runInWindow(w, (dir_ / "prefs.sqlite").string(), bot);
+        testing::WindowRun r = testing::runInWindow(w, (dir_ / "prefs.sqlite").string(), bot, botWalksIn);
         EXPECT_EQ(r.error, "");
+        intent_ = r.intent;
         Picture p;
         std::string err;
         EXPECT_TRUE(readPng(w.screenshot, p, &err)) << err;
@@ -155,6 +172,66 @@ TEST_F(ScreenshotTest, CompleteScreenAfterTheBotWinsTheMission) {
     // One or two digits in a wide row.
     EXPECT_GT(shareAway(p, *seen_.kills, mean(p, {0.0f, 0.0f, 0.1f, 0.1f}), 0.3f), 0.004f)
         << "the kill figure is not written";
+}
+
+TEST_F(ScreenshotTest, TheOverlayShowsWhatTheBotHasInMindWhileItPlays) {
+    overlay_ = true;
+    Picture p = shoot(Until::Play, true, 60 * 60);
+    if (HasFailure()) return;
+    bool known = false;
+    for (const char* words : {"looking for enemies", "fighting ", "going for ", "searching where"})
+        known |= intent_.starts_with(words);
+    EXPECT_TRUE(known) << "intent '" << intent_ << "'";
+    // The overlay's lines, light on its dark box in the top-left corner.
+    int light = 0, all = 0;
+    forEachPixel(p, {0.02f, 0.03f, 0.45f, 0.45f}, [&](Rgb x) {
+        ++all;
+        light += x.luminance() > 0.8f ? 1 : 0;
+    });
+    EXPECT_GT(light, all / 50) << "the overlay shows no text";
+}
+
+TEST_F(ScreenshotTest, MainMenuAfterAcceptingThePrivacyNoticeShowsItsButtonsAndCoins) {
+    // A person clicks the splash's accept button, then waits for the menu.
+    bool clicked = false;
+    person_ = [&](const UiView& v) {
+        if (clicked) return;
+        for (const UiItem& i : v.items) {
+            auto* accept = i.object ? i.object->getComponent<Button>() : nullptr;
+            if (!accept || i.object->name() != "AcceptButton" || !accept->acceptsInput()) continue;
+            // Once the notice has slid in whole.
+            if (i.rect.x0 < 0 || i.rect.x1 > kWidth) return;
+            SDL_Event ev{};
+            ev.type = SDL_MOUSEBUTTONDOWN;
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.x = static_cast<int>((i.rect.x0 + i.rect.x1) / 2);
+            ev.button.y = static_cast<int>((i.rect.y0 + i.rect.y1) / 2);
+            SDL_PushEvent(&ev);
+            ev.type = SDL_MOUSEBUTTONUP;
+            SDL_PushEvent(&ev);
+            clicked = true;
+            return;
+        }
+    };
+    Picture p = shoot(Until::Menu, false, 60 * 60, false);
+    if (HasFailure()) return;
+    EXPECT_TRUE(clicked);
+    ASSERT_TRUE(seen_.play.has_value());
+    ASSERT_TRUE(seen_.coins.has_value());
+    // The screen's background between the logo and the bottom bar.
+    Rgb background = mean(p, {0.45f, 0.35f, 0.55f, 0.6f});
+    EXPECT_LT(shareAway(p, {0.45f, 0.35f, 0.55f, 0.6f}, background, 0.02f), 0.01f);
+    // The play button sits along the bottom, in the middle, not on the background.
+    Region play = *seen_.play;
+    EXPECT_GT(play.y0, 0.75f);
+    EXPECT_LT(play.x0, 0.5f);
+    EXPECT_GT(play.x1, 0.5f);
+    EXPECT_GT(mean(p, play).distance(background), 0.2f) << "the play button is not drawn";
+    // The coin balance, top right, written.
+    Region coins = *seen_.coins;
+    EXPECT_LT(coins.y1, 0.2f);
+    EXPECT_GT(coins.x0, 0.5f);
+    EXPECT_GT(shareAway(p, coins, background, 0.25f), 0.03f) << "the coins text is empty";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game in a hidden window for a test, on a store of its own.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "runner/runner.hpp"
@@ -11,9 +12,13 @@ namespace salvo::window::testing {
 struct WindowRun {
     std::string error;  // the window's or the run's; empty when both went as asked
     long frames = 0;
+    std::string intent;  // the bot's, as the overlay last showed it
 };
 
-inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool botPlays) {
+// With a person playing, the bot walks the start screens into the mission unless `botWalksIn` is
+// false. `more` sets further run options (a recording, an events file).
+inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool botPlays, bool botWalksIn = true,
+                             const std::function<void(runner::RunOptions&)>& more = {}) {
     w.hidden = true;
     w.personPlays = !botPlays;
     WindowHost host(std::move(w));
@@ -24,7 +29,8 @@ inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool bot
     o.missions = 1;
     o.host = &host;
     o.botPlays = botPlays;
-    o.botToMission = !botPlays;
+    o.botToMission = !botPlays && botWalksIn;
+    if (more) more(o);
     std::FILE* sink = std::tmpfile();
     o.out = sink;
     runner::RunSummary s = runner::runPlay(o);
@@ -32,6 +38,7 @@ inline WindowRun runInWindow(WindowOptions w, const std::string& store, bool bot
     WindowRun r;
     r.error = !host.error().empty() ? host.error() : s.error;
     r.frames = host.frames();
+    r.intent = host.shownIntent();
     return r;
 }
 

@@ -1,0 +1,183 @@
+// A person's session in the window, recorded, replays headless with the same events; the window
+// also shows a recording for watching.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.hpp"
+#include "game/mission/game_manager.hpp"
+#include "game/player/auto_fire.hpp"
+#include "runner/input_tape.hpp"
+#include "testing/temp_dir.hpp"
+#include "window/ui_view.hpp"
+#include "window_run.hpp"
+
+namespace salvo::window {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void push(SDL_Event ev) {
+    SDL_PushEvent(&ev);
+}
+
+void key(SDL_Scancode code, bool down) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.keysym.scancode = code;
+    ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    push(ev);
+}
+
+void look(int dx) {
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEMOTION;
+    ev.motion.xrel = dx;
+    push(ev);
+}
+
+void click(Uint32 type, int x = 0, int y = 0) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.x = x;
+    ev.button.y = y;
+    push(ev);
+}
+
+// A click on the middle of a widget as the window shows it.
+void clickOn(Engine& e, const std::string& name) {
+    UiView v = viewUi(e, 320, 180);
+    for (const UiItem& i : v.items)
+        if (i.object && i.object->name() == name && i.catchesPointer) {
+            int x = static_cast<int>((i.rect.x0 + i.rect.x1) / 2),
+                y = static_cast<int>((i.rect.y0 + i.rect.y1) / 2);
+            click(SDL_MOUSEBUTTONDOWN, x, y);
+            click(SDL_MOUSEBUTTONUP, x, y);
+            return;
+        }
+}
+
+bool inPlay(Engine& e) {
+    GameManager* gm = GameManager::instance.get();
+    return gm && !(gm->cutScene && gm->cutScene->activeInHierarchy()) && e.time().timeScale > 0.0f &&
+           e.time().timeSinceLevelLoad() > 1.5;
+}
+
+// A few seconds of a person's play: walking and turning, a click on the HUD's toggle that turns
+// automatic fire off, a pause and its resume, firing; then the window is closed.
+struct Session {
+    long start = -1;
+    void operator()(Engine& e, long frame) {
+        if (start < 0) {
+            if (!inPlay(e)) return;
+            start = frame;
+        }
+        long t = frame - start;
+        if (t == 0) key(SDL_SCANCODE_W, true);
+        if (t < 90 && t % 3 == 0) look(5);
+        if (t == 100) key(SDL_SCANCODE_W, false);
+        if (t == 110) key(SDL_SCANCODE_ESCAPE, true);  // pause
+        if (t == 111) key(SDL_SCANCODE_ESCAPE, false);
+        if (t == 105 && AutoFire::instance && AutoFire::instance->isautoFire) clickOn(e, "AutoFireToggle");
+        if (t == 150) key(SDL_SCANCODE_ESCAPE, true);  // resume
+        if (t == 151) key(SDL_SCANCODE_ESCAPE, false);
+        if (t == 160) key(SDL_SCANCODE_D, true);
+        if (t == 170) click(SDL_MOUSEBUTTONDOWN);
+        if (t == 200) click(SDL_MOUSEBUTTONUP);
+        if (t == 210) key(SDL_SCANCODE_D, false);
+        if (t == 230) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            push(quit);
+        }
+    }
+};
+
+TEST(WindowRecordTest, APersonsSessionReplaysHeadlessWithTheSameEventsAndPlaysInTheWindow) {
+    salvo::testing::TempDir dir;
+    fs::path tapePath = dir / "session.tape", recorded = dir / "recorded.jsonl";
+    WindowOptions w;
+    w.width = 320;
+    w.height = 180;
+    w.frames = 60 * 60;
+    Session session;
+    w.onFrame = [&session](Engine& e, long frame) { session(e, frame); };
+    testing::WindowRun r =
+        testing::runInWindow(w, (dir / "prefs.sqlite").string(), false, true, [&](runner::RunOptions& o) {
+            o.recordPath = tapePath.string();
+            o.eventsPath = recorded.string();
+        });
+    ASSERT_EQ(r.error, "");
+    ASSERT_GE(session.start, 0) << "the mission never came to play";
+
+    runner::TapeRead read = runner::readTape(readFile(tapePath));
+    ASSERT_TRUE(read.tape) << read.error;
+    const runner::Tape& tape = *read.tape;
+    // The person's input is in it: the move stick, the look, the fire control and the pause.
+    bool moved = false, looked = false, fired = false, paused = false, resumed = false, toggled = false;
+    for (const runner::TapeFrame& f : tape.frames) {
+        moved |= f.axes.count("Joystick Move Y") && f.axes.at("Joystick Move Y") > 0;
+        looked |= f.axes.count("Mouse X") && f.axes.at("Mouse X") > 0;
+        for (const runner::WidgetPress& p : f.presses) {
+            fired |= p.kind == runner::WidgetPress::Kind::TouchPress && p.path.ends_with("FireButton");
+            paused |= p.path.ends_with("/PauseButton");
+            toggled |= p.path.ends_with("/AutoFireToggle");
+            resumed |= p.path.ends_with("PauseScreen/ResumeButton");
+        }
+    }
+    EXPECT_TRUE(moved && looked && fired && paused && resumed)
+        << moved << looked << fired << paused << resumed;
+
+    // Headless, without the bot or a window: the same events, byte for byte, and no error at the
+    // recording's end, where the window was closed.
+    runner::RunOptions o;
+    std::string err;
+    ASSERT_TRUE(runner::applyRecordedOptions(tape.header.options, o, err)) << err;
+    o.replay = &tape;
+    o.eventsPath = (dir / "replayed.jsonl").string();
+    std::FILE* sink = std::tmpfile();
+    o.out = o.err = sink;
+    runner::RunSummary replayed = runner::runPlay(o);
+    EXPECT_EQ(replayed.error, "");
+    EXPECT_EQ(replayed.exitCode(), runner::kExitOk);
+    EXPECT_EQ(replayed.frames, tape.endFrame);
+    std::string events = readFile(recorded);
+    EXPECT_NE(events.find("\"type\":\"scene\""), std::string::npos);
+    EXPECT_EQ(readFile(dir / "replayed.jsonl"), events);
+
+    // Watched in the window: the recording plays to its end there too.
+    WindowOptions watch;
+    watch.width = 320;
+    watch.height = 180;
+    watch.hidden = true;
+    watch.personPlays = false;
+    WindowHost host(watch);
+    ASSERT_TRUE(host.open()) << host.error();
+    runner::RunOptions v;
+    ASSERT_TRUE(runner::applyRecordedOptions(tape.header.options, v, err)) << err;
+    v.replay = &tape;
+    v.host = &host;
+    v.eventsPath = (dir / "watched.jsonl").string();
+    v.out = v.err = sink;
+    runner::RunSummary watched = runner::runPlay(v);
+    EXPECT_EQ(watched.error, "");
+    EXPECT_EQ(host.error(), "");
+    EXPECT_GT(host.frames(), tape.endFrame / 2) << "the window showed the replay's frames";
+    EXPECT_EQ(readFile(dir / "watched.jsonl"), events);
+    if (sink) std::fclose(sink);
+}
+
+}  // namespace
+}  // namespace salvo::window
