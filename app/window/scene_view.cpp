@@ -15,6 +15,8 @@
 #include "game/effects/distortion.hpp"
 #include "game/effects/distortion_effect.hpp"
 #include "game/enemies/bullet.hpp"
+#include "game/enemies/enemy_shooter.hpp"
+#include "kits/shooter/body_remover.hpp"
 
 namespace salvo::window {
 
@@ -35,6 +37,21 @@ Renderer* rendererFor(SceneObject& o) {
             if (auto* r = c->getComponent<Renderer>()) return r;
     }
     return nullptr;
+}
+
+// A soldier's parts carry no renderer; a body with a body remover (a soldier, standing or fallen, and
+// a dead body that replaced one) is drawn in uniform: skin for the head, trousers for the legs,
+// jacket for the rest, so it stands out from the walls behind it.
+bool isBody(SceneObject& o) {
+    for (SceneObject* p = &o; p; p = p->parent())
+        if (p->getComponent<BodyRemover>()) return true;
+    return false;
+}
+
+Color bodyPartColor(std::string_view part) {
+    if (part.find("Head") != std::string_view::npos) return kSkinColor;
+    if (part.find("Leg") != std::string_view::npos) return kTrousersColor;
+    return kJacketColor;
 }
 
 bool outlined(const Material& m) {
@@ -142,7 +159,7 @@ SceneView viewScene(Engine& e) {
         if (r && !r->isVisible()) continue;
         const Material* m = r ? r->drawnMaterial() : nullptr;
         Shape s;
-        s.color = m ? m->color : Color(0.6f, 0.6f, 0.6f);
+        s.color = m ? m->color : (isBody(o) ? bodyPartColor(o.name()) : Color(0.6f, 0.6f, 0.6f));
         s.outline = m && outlined(*m);
         const Transform& t = o.transform();
         Vec3 scale = t.lossyScale();
@@ -177,6 +194,18 @@ SceneView viewScene(Engine& e) {
         float r = std::min(3.0f, 0.06f + 0.02f * static_cast<float>(p->particleCount()));
         s.size = {r, r, r};
         s.color = glowColor(p->object().name());
+        v.shapes.push_back(s);
+    }
+    // A soldier's muzzle flash is an object its shooter shows while it fires; it has nothing to draw.
+    for (EnemyShooter* sh : e.findAll<EnemyShooter>()) {
+        SceneObject* flash = sh->GunMuzzle.get();
+        if (!sh->isActiveAndEnabled() || !flash || !flash->activeInHierarchy()) continue;
+        Shape s;
+        s.kind = Shape::Kind::Sphere;
+        s.glow = true;
+        s.position = flash->transform().position();
+        s.size = {kMuzzleFlashRadius, kMuzzleFlashRadius, kMuzzleFlashRadius};
+        s.color = glowColor(flash->name());
         v.shapes.push_back(s);
     }
     // Bullets in flight have no collider: a small bright slug where each is.

@@ -1,7 +1,8 @@
 #pragma once
 // What the view camera sees, read from the scene's records and nothing else: the camera's pose,
 // the environment, and one simple shape per collider of a drawn object, coloured by the material
-// of its renderer; playing particle systems and lit point lights as glowing spheres. Knows no
+// of its renderer (a soldier's parts, which have none, in uniform); playing particle systems, the
+// soldiers' muzzle flashes and lit point lights as glowing spheres. Knows no
 // drawing library, so it is checked headless.
 #include <vector>
 
@@ -56,6 +57,11 @@ struct SceneView {
 
 inline constexpr Color kOutlineColor{1.0f, 0.15f, 0.1f, 1.0f};
 inline constexpr float kBulletRadius = 0.06f;
+inline constexpr float kMuzzleFlashRadius = 0.15f;
+// A soldier's uniform (its parts have no renderer of their own).
+inline constexpr Color kSkinColor{0.82f, 0.62f, 0.48f, 1.0f};
+inline constexpr Color kJacketColor{0.24f, 0.3f, 0.2f, 1.0f};
+inline constexpr Color kTrousersColor{0.16f, 0.17f, 0.14f, 1.0f};
 
 // The camera whose picture fills the screen: the perspective camera drawn last (the kill shot's
 // follow camera draws over the main one); an orthographic camera draws only an overlay (the held
