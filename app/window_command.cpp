@@ -87,6 +87,7 @@ WindowCommand::WindowCommand(CLI::App& parent) {
                            : "needs menu, play, complete, failed or pause, not '" + v + "'";
             },
             ""));
+    a.add_flag("--overlay", window_.overlay, "show the F1 overlay from the start");
     a.add_option("--screenshot", window_.screenshot, "write the last frame as a PNG")
         ->type_name("FILE")
         ->check(needsValue());

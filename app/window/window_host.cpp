@@ -14,13 +14,11 @@
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/mission/game_manager.hpp"
-#include "game/progress/stored_progress.hpp"
-#include "kits/ai/ai_character_health.hpp"
-#include "kits/ai/ai_controller.hpp"
 #include "kits/touch/touch_button.hpp"
 #include "kits/touch/touch_input.hpp"
 #include "window/desktop_input.hpp"
 #include "window/gl_renderer.hpp"
+#include "window/overlay_lines.hpp"
 #include "window/png_file.hpp"
 #include "window/scene_view.hpp"
 #include "window/ui_view.hpp"
@@ -309,16 +307,8 @@ struct WindowHost::Impl {
         ImGui::Begin(
             "Salvo", nullptr,
             ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs);
-        ImGui::Text("frame %.1f ms", frameMs);
-        ImGui::Text("scene %s (%d)", e.activeSceneName().c_str(), e.activeSceneIndex());
-        ImGui::Text("mission %d", progress::currentLevel(e.prefs()));
-        ImGui::Text("time scale %.2f", static_cast<double>(e.time().timeScale));
-        int alive = 0;
-        for (AIController* a : e.findAll<AIController>())
-            if (auto* h = a->object().getComponent<AICharacterHealth>(); h && !h->isDead()) ++alive;
-        ImGui::Text("enemies alive %d", alive);
-        ImGui::Text("playing: %s", o.personPlays ? "you" : "the bot");
-        if (!intent.empty()) ImGui::Text("the bot is %s", intent.c_str());
+        for (const std::string& line : overlayLines(e, {frameMs, o.personPlays, intent}))
+            ImGui::TextUnformatted(line.c_str());
         ImGui::End();
     }
 

@@ -1,6 +1,6 @@
 // The scripted soldiers as the window shows them, read frame by frame from a mission the bot plays:
 // their parts in uniform where they stand, their muzzle flashes while they fire, and their bodies
-// as they fall.
+// as they fall; the overlay counts them among the enemies alive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "kits/shooter/body_remover.hpp"
 #include "runner/runner.hpp"
 #include "testing/temp_dir.hpp"
+#include "window/overlay_lines.hpp"
 #include "window/scene_view.hpp"
 
 namespace salvo::window {
@@ -47,9 +48,12 @@ class SoldierWatch : public runner::RunHost {
     int flashesSeen = 0, flashesMissed = 0;
     int fallenSeen = 0, fallenMissed = 0;
     float highestFallen = -1e9f, lowestFallen = 1e9f;
+    // Frames whose overlay counted fewer enemies alive than soldiers stood in view.
+    int undercounted = 0, mostStanding = 0;
 
     bool afterFrame(Engine& e) override {
         SceneView v = viewScene(e);
+        int standing = 0;
         for (BodyRemover* r : e.findAll<BodyRemover>()) {
             SceneObject& root = r->object();
             if (!root.activeInHierarchy()) continue;
@@ -61,6 +65,7 @@ class SoldierWatch : public runner::RunHost {
                 seenAt(v, centre(*chest), kJacketColor, false) && seenAt(v, centre(*head), kSkinColor, false);
             if (damage && damage->hitPoints > 0) {
                 ++(seen ? standingSeen : standingMissed);
+                ++standing;
                 continue;
             }
             // A ragdoll (the soldier's own parts) or the dead body that replaced it.
@@ -69,6 +74,11 @@ class SoldierWatch : public runner::RunHost {
             highestFallen = std::max(highestFallen, y);
             lowestFallen = std::min(lowestFallen, y);
         }
+        mostStanding = std::max(mostStanding, standing);
+        int alive = -1;
+        for (const std::string& line : overlayLines(e, {}))
+            std::sscanf(line.c_str(), "enemies alive %d", &alive);
+        if (alive < standing) ++undercounted;
         for (EnemyShooter* s : e.findAll<EnemyShooter>()) {
             SceneObject* flash = s->GunMuzzle.get();
             if (!s->isActiveAndEnabled() || !flash || !flash->activeInHierarchy()) continue;
@@ -113,6 +123,8 @@ TEST(SoldierViewTest, SoldiersStandInUniformFireWithAFlashAndFallAsTheirBodiesDo
     EXPECT_EQ(watch.flashesMissed, 0);
     ASSERT_GT(watch.fallenSeen, 0) << "no soldier fell";
     EXPECT_EQ(watch.fallenMissed, 0);
+    EXPECT_GE(watch.mostStanding, 2);
+    EXPECT_EQ(watch.undercounted, 0) << "the overlay's enemies alive left soldiers out";
     // The chest came down from where it stood as the body fell.
     EXPECT_GT(watch.highestFallen - watch.lowestFallen, 0.5f);
 }

@@ -1,0 +1,48 @@
+#include "window/overlay_lines.hpp"
+
+#include <cstdio>
+
+#include "engine/engine.hpp"
+#include "game/enemies/character_damage.hpp"
+#include "game/progress/stored_progress.hpp"
+#include "kits/ai/ai_character_health.hpp"
+#include "kits/ai/ai_controller.hpp"
+
+namespace salvo::window {
+
+namespace {
+
+template <typename... Args>
+std::string format(const char* f, Args... args) {
+    char line[256];
+    std::snprintf(line, sizeof line, f, args...);
+    return line;
+}
+
+}  // namespace
+
+int enemiesAlive(Engine& e) {
+    int alive = 0;
+    for (AIController* a : e.findAll<AIController>())
+        if (auto* h = a->object().getComponent<AICharacterHealth>();
+            h && a->isActiveAndEnabled() && !h->isDead())
+            ++alive;
+    for (CharacterDamage* d : e.findAll<CharacterDamage>())
+        if (d->isActiveAndEnabled() && d->hitPoints > 0) ++alive;
+    return alive;
+}
+
+std::vector<std::string> overlayLines(Engine& e, const OverlayState& s) {
+    std::vector<std::string> lines{
+        format("frame %.1f ms", s.frameMs),
+        format("scene %s (%d)", e.activeSceneName().c_str(), e.activeSceneIndex()),
+        format("mission %d", progress::currentLevel(e.prefs())),
+        format("time scale %.2f", static_cast<double>(e.time().timeScale)),
+        format("enemies alive %d", enemiesAlive(e)),
+        format("playing: %s", s.personPlays ? "you" : "the bot"),
+    };
+    if (!s.intent.empty()) lines.push_back("the bot is " + s.intent);
+    return lines;
+}
+
+}  // namespace salvo::window
