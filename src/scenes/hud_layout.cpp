@@ -50,7 +50,12 @@ constexpr std::array kHud{
     Place{"FPSUIPanel/HeadShotBanner", kCentre, kCentre, {0, 50}, {560, 130}},
     Place{"FPSUIPanel/ReloadImage", kCentre, kCentre, {0, -120}, {90, 90}},
     Place{"FPSUIPanel/ReloadImage/Spinner", STRETCH},
-    Place{"FPSUIPanel/CrossHair", kCentre, kCentre, {0, 0}, {56, 56}},
+    Place{"FPSUIPanel/CrossHair", kCentre, kCentre, {0, 0}, {8, 8}},
+    // The arms: thin bars the crosshair's animator slides out and in.
+    Place{"FPSUIPanel/CrossHair/Up", kCentre, kCentre, {0, 0}, {4, 20}, 0, true},
+    Place{"FPSUIPanel/CrossHair/Down", kCentre, kCentre, {0, 0}, {4, 20}, 0, true},
+    Place{"FPSUIPanel/CrossHair/Left", kCentre, kCentre, {0, 0}, {20, 4}, 0, true},
+    Place{"FPSUIPanel/CrossHair/Right", kCentre, kCentre, {0, 0}, {20, 4}, 0, true},
     Place{"FPSUIPanel/DamageCanvas", STRETCH},
     Place{"FPSUIPanel/IntroOverlay", STRETCH},
 };
@@ -330,7 +335,7 @@ void layOutMissionHud(SceneObject& hud, SceneObject& screens) {
             backdrop(s, Color(0.05f, 0.07f, 0.1f, 0.8f));
         }
     if (SceneObject* cross = find(hud, "FPSUIPanel/CrossHair"))
-        if (Image* i = cross->getComponent<Image>()) i->color = Color(1, 1, 1, 0.5f);
+        for (Image* i : cross->getComponentsInChildren<Image>(true)) i->color = Color(1, 1, 1, 0.8f);
     backdrop(find(screens, "PauseScreen"), Color(0.08f, 0.1f, 0.14f, 0.92f));
     backdrop(find(screens, "NoVideoAvailable"), Color(0.08f, 0.1f, 0.14f, 0.92f));
     backdrop(find(screens, "LoadingImage"), Color(0.02f, 0.02f, 0.03f, 1.0f));

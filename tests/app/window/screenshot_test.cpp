@@ -144,6 +144,11 @@ TEST_F(ScreenshotTest, FirstMissionAfterItsIntroShowsSkyGroundAndTheKillCounter)
     ASSERT_TRUE(seen_.counter.has_value());
     EXPECT_GT(shareAway(p, *seen_.counter, mean(p, *seen_.counter), 0.25f), 0.03f);
     EXPECT_GT(shareAway(p, *seen_.counter, seen_.sky, 0.25f), 0.03f) << "the counter region is empty";
+    // The crosshair: a few light strokes in the middle, which leave the target in sight.
+    Region middle{0.45f, 0.4f, 0.55f, 0.6f};
+    float light = 1.0f - shareAway(p, middle, {1, 1, 1}, 0.15f);
+    EXPECT_GT(light, 0.002f) << "no crosshair";
+    EXPECT_LT(light, 0.1f) << "the crosshair covers the middle";
 }
 
 TEST_F(ScreenshotTest, PauseScreenCoversTheCentre) {
