@@ -29,12 +29,17 @@ SceneObject& rootOf(SceneObject& o) {
 }
 
 // The renderer that gives an object's shapes their look: its own, else the nearest ancestor's own
-// or that ancestor's child's (a body's parts take the colour of the body's mesh).
+// or that ancestor's child's (a body's parts take the colour of the body's mesh). A renderer without
+// a material (a bullet mark stuck to a part) says nothing about the look of what it sits on.
 Renderer* rendererFor(SceneObject& o) {
+    auto looks = [](SceneObject& x) -> Renderer* {
+        auto* r = x.getComponent<Renderer>();
+        return r && r->drawnMaterial() ? r : nullptr;
+    };
     for (SceneObject* p = &o; p; p = p->parent()) {
-        if (auto* r = p->getComponent<Renderer>()) return r;
+        if (auto* r = looks(*p)) return r;
         for (SceneObject* c : p->children())
-            if (auto* r = c->getComponent<Renderer>()) return r;
+            if (auto* r = looks(*c)) return r;
     }
     return nullptr;
 }

@@ -80,6 +80,10 @@ TEST_F(SceneViewTest, BodyPartsTakeTheBodyMeshColourAndItsOutline) {
     EXPECT_EQ(v.shapes[0].color, Color(0, 1, 0));
     EXPECT_FALSE(v.shapes[0].outline);
 
+    // A bullet mark stuck to the head, a renderer without a material, leaves its colour alone.
+    engine().createObject("BulletMark", &head).addComponent<MeshRenderer>();
+    EXPECT_EQ(viewScene(engine()).shapes[0].color, Color(0, 1, 0));
+
     m->setFloat("_SecondOutlineWidth", 0.02f);
     EXPECT_TRUE(viewScene(engine()).shapes[0].outline);
     // A hidden mesh hides its body.
