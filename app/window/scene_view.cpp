@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_types.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/post_processing.hpp"
 #include "engine/render/renderers.hpp"
@@ -57,6 +58,16 @@ Color bodyPartColor(std::string_view part) {
     if (part.find("Head") != std::string_view::npos) return kSkinColor;
     if (part.find("Leg") != std::string_view::npos) return kTrousersColor;
     return kJacketColor;
+}
+
+// An enemy's whole-body volume for overlaps sits on the ignore-ray layer around its body parts,
+// which are drawn themselves; drawn too, it would hide them.
+bool wrapsDrawnParts(const SceneObject& o) {
+    if (o.layer() != kIgnoreRaycastLayer) return false;
+    for (const SceneObject* c : o.children())
+        for (const Collider* k : c->getComponents<Collider>())
+            if (k->enabled() && !k->isTrigger()) return true;
+    return false;
 }
 
 bool outlined(const Material& m) {
@@ -159,7 +170,7 @@ SceneView viewScene(Engine& e) {
     for (Collider* c : e.findAll<Collider>()) {
         if (!c->enabled() || c->isTrigger()) continue;
         SceneObject& o = c->object();
-        if (&rootOf(o) == own || &rootOf(o) == player) continue;
+        if (&rootOf(o) == own || &rootOf(o) == player || wrapsDrawnParts(o)) continue;
         Renderer* r = rendererFor(o);
         if (r && !r->isVisible()) continue;
         const Material* m = r ? r->drawnMaterial() : nullptr;

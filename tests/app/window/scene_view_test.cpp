@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_types.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/render/scene_environment.hpp"
@@ -89,6 +90,33 @@ TEST_F(SceneViewTest, BodyPartsTakeTheBodyMeshColourAndItsOutline) {
     // A hidden mesh hides its body.
     mesh.setActive(false);
     EXPECT_TRUE(viewScene(engine()).shapes.empty());
+}
+
+TEST_F(SceneViewTest, AnEnemysWholeBodyVolumeGivesWayToItsPartsUntilItHasNone) {
+    camera();
+    SceneObject& body = engine().createObject("Enemy");
+    body.setLayer(kIgnoreRaycastLayer);
+    body.addComponent<CapsuleCollider>()->setHeight(1.8f);
+    auto m = Material::make("EnemyBody");
+    m->color = Color(0, 1, 0);
+    engine().createObject("Mesh", &body).addComponent<SkinnedMeshRenderer>()->sharedMaterial = m;
+    SceneObject& chest = engine().createObject("Chest", &body);
+    chest.addComponent<BoxCollider>()->setSize({0.45f, 0.5f, 0.3f});
+    engine().step();
+
+    SceneView v = viewScene(engine());
+    ASSERT_EQ(v.shapes.size(), 1u);
+    EXPECT_EQ(v.shapes[0].kind, Shape::Kind::Box);
+    EXPECT_EQ(v.shapes[0].color, Color(0, 1, 0));
+    // Without parts to draw, the volume is what there is to see; on another layer it is a shape of
+    // its own.
+    chest.getComponent<BoxCollider>()->setEnabled(false);
+    v = viewScene(engine());
+    ASSERT_EQ(v.shapes.size(), 1u);
+    EXPECT_EQ(v.shapes[0].kind, Shape::Kind::Capsule);
+    chest.getComponent<BoxCollider>()->setEnabled(true);
+    body.setLayer(0);
+    EXPECT_EQ(viewScene(engine()).shapes.size(), 2u);
 }
 
 TEST_F(SceneViewTest, PlayingEffectsAndLitPointLightsGlow) {
