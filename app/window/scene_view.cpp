@@ -17,7 +17,10 @@
 #include "game/effects/distortion_effect.hpp"
 #include "game/enemies/bullet.hpp"
 #include "game/enemies/enemy_shooter.hpp"
+#include "game/player/grenade_pickup.hpp"
+#include "game/player/health_pickup.hpp"
 #include "kits/shooter/body_remover.hpp"
+#include "kits/shooter/weapon_pickup.hpp"
 
 namespace salvo::window {
 
@@ -68,6 +71,23 @@ bool wrapsDrawnParts(const SceneObject& o) {
         for (const Collider* k : c->getComponents<Collider>())
             if (k->enabled() && !k->isTrigger()) return true;
     return false;
+}
+
+// A pickup is only its reach (a trigger) and a mesh: drawn as a small box of its kind, where it is.
+template <class P>
+void addPickups(Engine& e, std::vector<Shape>& shapes, Vec3 size, Color color) {
+    for (P* p : e.findAll<P>()) {
+        if (!p->isActiveAndEnabled()) continue;
+        auto* r = p->object().template getComponent<Renderer>();
+        if (r && !r->isVisible()) continue;
+        Shape s;
+        s.kind = Shape::Kind::Box;
+        s.position = p->transform().position();
+        s.rotation = p->transform().rotation();
+        s.size = size;
+        s.color = color;
+        shapes.push_back(s);
+    }
 }
 
 bool outlined(const Material& m) {
@@ -212,6 +232,9 @@ SceneView viewScene(Engine& e) {
         s.color = glowColor(p->object().name());
         v.shapes.push_back(s);
     }
+    addPickups<HealthPickup>(e, v.shapes, kHealthPickupSize, kHealthPickupColor);
+    addPickups<GrenadePickup>(e, v.shapes, kGrenadePickupSize, kGrenadePickupColor);
+    addPickups<WeaponPickup>(e, v.shapes, kGunPickupSize, kGunPickupColor);
     // A soldier's muzzle flash is an object its shooter shows while it fires; it has nothing to draw.
     for (EnemyShooter* sh : e.findAll<EnemyShooter>()) {
         SceneObject* flash = sh->GunMuzzle.get();

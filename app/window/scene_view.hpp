@@ -1,7 +1,8 @@
 #pragma once
 // What the view camera sees, read from the scene's records and nothing else: the camera's pose,
 // the environment, and one simple shape per collider of a drawn object, coloured by the material
-// of its renderer (a soldier's parts, which have none, in uniform); playing particle systems, the
+// of its renderer (a soldier's parts, which have none, in uniform), and a box for each pickup; playing
+// particle systems, the
 // soldiers' muzzle flashes and lit point lights as glowing spheres. Knows no
 // drawing library, so it is checked headless.
 #include <vector>
@@ -62,6 +63,11 @@ inline constexpr float kMuzzleFlashRadius = 0.15f;
 inline constexpr Color kSkinColor{0.82f, 0.62f, 0.48f, 1.0f};
 inline constexpr Color kJacketColor{0.24f, 0.3f, 0.2f, 1.0f};
 inline constexpr Color kTrousersColor{0.16f, 0.17f, 0.14f, 1.0f};
+// Pickups (a reach and a mesh, nothing with a shape): a box of their kind.
+inline constexpr Vec3 kHealthPickupSize{0.35f, 0.25f, 0.35f}, kGrenadePickupSize{0.25f, 0.25f, 0.25f},
+    kGunPickupSize{0.15f, 0.2f, 0.75f};
+inline constexpr Color kHealthPickupColor{0.9f, 0.9f, 0.9f, 1.0f},
+    kGrenadePickupColor{0.3f, 0.42f, 0.2f, 1.0f}, kGunPickupColor{0.12f, 0.12f, 0.13f, 1.0f};
 
 // The camera whose picture fills the screen: the perspective camera drawn last (the kill shot's
 // follow camera draws over the main one); an orthographic camera draws only an overlay (the held

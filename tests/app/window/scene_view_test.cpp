@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_types.hpp"
@@ -10,6 +12,9 @@
 #include "engine/render/renderers.hpp"
 #include "engine/render/scene_environment.hpp"
 #include "game/enemies/bullet.hpp"
+#include "game/player/grenade_pickup.hpp"
+#include "game/player/health_pickup.hpp"
+#include "kits/shooter/weapon_pickup.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo::window {
@@ -117,6 +122,45 @@ TEST_F(SceneViewTest, AnEnemysWholeBodyVolumeGivesWayToItsPartsUntilItHasNone) {
     chest.getComponent<BoxCollider>()->setEnabled(true);
     body.setLayer(0);
     EXPECT_EQ(viewScene(engine()).shapes.size(), 2u);
+}
+
+TEST_F(SceneViewTest, PickupsAreBoxesOfTheirKindWhereTheyLieWhileTheyAreShown) {
+    camera();
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> add;
+        Vec3 size;
+        Color color;
+    };
+    const Case cases[] = {
+        {"HealthPickup", [](SceneObject& o) { o.addComponent<HealthPickup>(); }, kHealthPickupSize,
+         kHealthPickupColor},
+        {"GrenadePickup", [](SceneObject& o) { o.addComponent<GrenadePickup>(); }, kGrenadePickupSize,
+         kGrenadePickupColor},
+        {"Pickup_M4", [](SceneObject& o) { o.addComponent<WeaponPickup>(); }, kGunPickupSize,
+         kGunPickupColor},
+    };
+    for (const Case& c : cases) {
+        SceneObject& o = engine().createObject(c.name);
+        o.transform().setPosition({1, 0.2f, 4});
+        auto* reach = o.addComponent<SphereCollider>();
+        reach->setRadius(1.0f);
+        reach->setTrigger(true);
+        auto* mesh = o.addComponent<MeshRenderer>();
+        c.add(o);
+        engine().step();
+        SceneView v = viewScene(engine());
+        ASSERT_EQ(v.shapes.size(), 1u) << c.name;
+        EXPECT_EQ(v.shapes[0].kind, Shape::Kind::Box) << c.name;
+        EXPECT_EQ(v.shapes[0].size, c.size) << c.name;
+        EXPECT_EQ(v.shapes[0].color, c.color) << c.name;
+        EXPECT_LT(distance(v.shapes[0].position, Vec3{1, 0.2f, 4}), 1e-5f) << c.name;
+        mesh->setEnabled(false);
+        EXPECT_TRUE(viewScene(engine()).shapes.empty()) << c.name << ": a hidden mesh hides it";
+        mesh->setEnabled(true);
+        o.setActive(false);
+        EXPECT_TRUE(viewScene(engine()).shapes.empty()) << c.name << ": taken";
+    }
 }
 
 TEST_F(SceneViewTest, PlayingEffectsAndLitPointLightsGlow) {
