@@ -17,6 +17,7 @@
 #include "game/effects/distortion_effect.hpp"
 #include "game/enemies/bullet.hpp"
 #include "game/enemies/enemy_shooter.hpp"
+#include "game/player/explosive_object.hpp"
 #include "game/player/grenade_pickup.hpp"
 #include "game/player/health_pickup.hpp"
 #include "kits/shooter/body_remover.hpp"
@@ -195,7 +196,14 @@ SceneView viewScene(Engine& e) {
         if (r && !r->isVisible()) continue;
         const Material* m = r ? r->drawnMaterial() : nullptr;
         Shape s;
-        s.color = m ? m->color : (isBody(o) ? bodyPartColor(o.name()) : Color(0.6f, 0.6f, 0.6f));
+        if (m)
+            s.color = m->color;
+        else if (isBody(o))
+            s.color = bodyPartColor(o.name());
+        else if (o.getComponent<ExplosiveObject>())
+            s.color = kExplosiveColor;  // barrels and grenades: no material, but they must be seen
+        else
+            s.color = Color(0.6f, 0.6f, 0.6f);
         s.outline = m && outlined(*m);
         const Transform& t = o.transform();
         Vec3 scale = t.lossyScale();
@@ -213,8 +221,19 @@ SceneView viewScene(Engine& e) {
             s.kind = Shape::Kind::Capsule;
             float k = std::max(std::fabs(scale.x), std::fabs(scale.z));
             s.size = {cp->radius() * k, cp->height() * std::fabs(scale.y), cp->radius() * k};
+        } else if (auto* mc = dynamic_cast<MeshCollider*>(c); mc && !mc->vertices().empty()) {
+            // A mesh (a barrel's prism) as the box of its bounds.
+            Vec3 lo = mc->vertices().front(), hi = lo;
+            for (const Vec3& p : mc->vertices()) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            }
+            s.kind = Shape::Kind::Box;
+            s.position = t.transformPoint((lo + hi) * 0.5f);
+            Vec3 z = hi - lo;
+            s.size = {z.x * std::fabs(scale.x), z.y * std::fabs(scale.y), z.z * std::fabs(scale.z)};
         } else {
-            continue;  // a mesh collider has no simple shape
+            continue;
         }
         v.shapes.push_back(s);
     }

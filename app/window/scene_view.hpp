@@ -63,6 +63,7 @@ inline constexpr float kMuzzleFlashRadius = 0.15f;
 inline constexpr Color kSkinColor{0.82f, 0.62f, 0.48f, 1.0f};
 inline constexpr Color kJacketColor{0.24f, 0.3f, 0.2f, 1.0f};
 inline constexpr Color kTrousersColor{0.16f, 0.17f, 0.14f, 1.0f};
+inline constexpr Color kExplosiveColor{0.7f, 0.16f, 0.1f, 1.0f};
 // Pickups (a reach and a mesh, nothing with a shape): a box of their kind.
 inline constexpr Vec3 kHealthPickupSize{0.35f, 0.25f, 0.35f}, kGrenadePickupSize{0.25f, 0.25f, 0.25f},
     kGunPickupSize{0.15f, 0.2f, 0.75f};

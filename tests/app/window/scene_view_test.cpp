@@ -15,6 +15,7 @@
 #include "game/player/grenade_pickup.hpp"
 #include "game/player/health_pickup.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
+#include "scenes/mission_items.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo::window {
@@ -161,6 +162,23 @@ TEST_F(SceneViewTest, PickupsAreBoxesOfTheirKindWhereTheyLieWhileTheyAreShown) {
         o.setActive(false);
         EXPECT_TRUE(viewScene(engine()).shapes.empty()) << c.name << ": taken";
     }
+}
+
+TEST_F(SceneViewTest, ABarrelIsTheBoxAroundItsMeshStandingOnItsFootInTheExplosivesRed) {
+    camera();
+    buildBarrel(engine(), {2, 0, 6});
+    engine().step();
+    SceneView v = viewScene(engine());
+    ASSERT_EQ(v.shapes.size(), 1u);
+    const Shape& s = v.shapes[0];
+    EXPECT_EQ(s.kind, Shape::Kind::Box);
+    EXPECT_EQ(s.color, kExplosiveColor);
+    // Its foot on the floor, a little under a metre across and taller than wide.
+    EXPECT_NEAR(s.position.y - s.size.y * 0.5f, 0.0f, 1e-4f);
+    EXPECT_NEAR(s.position.x, 2.0f, 0.05f);
+    EXPECT_GT(s.size.x, 0.5f);
+    EXPECT_LT(s.size.x, 1.0f);
+    EXPECT_GT(s.size.y, s.size.x);
 }
 
 TEST_F(SceneViewTest, PlayingEffectsAndLitPointLightsGlow) {
