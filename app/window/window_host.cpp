@@ -181,6 +181,17 @@ struct WindowHost::Impl {
             }
     }
 
+    // The mission's pause button, whenever it takes a press (a mission runs and no screen covers
+    // it, the intro's fading overlay included); nothing on a screen or while paused.
+    void pauseOnClose(Engine& e) {
+        if (findShown(e, "ResumeButton")) return;
+        for (Button* x : e.findAll<Button>())
+            if (x->object().name() == "PauseButton" && x->acceptsInput()) {
+                press(*x);
+                return;
+            }
+    }
+
     void events(Engine& e) {
         // Until the run hands the game over, the person's input would pass it by (and its recording).
         bool person = o.personPlays && this->person != nullptr;
@@ -458,7 +469,7 @@ bool WindowHost::afterFrame(Engine& e) {
     m.events(e);
     if (m.closeRequested) {
         // Leaving the game mid-mission leaves it as a pause would.
-        if (m.o.personPlays && playing(e)) m.escape(e);
+        if (m.o.personPlays) m.pauseOnClose(e);
         return false;
     }
 

@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/engine.hpp"
+#include "engine/prefs.hpp"
+#include "engine/sqlite_prefs.hpp"
 #include "game/mission/game_manager.hpp"
 #include "game/player/auto_fire.hpp"
+#include "game/progress/pref_keys.hpp"
 #include "runner/input_tape.hpp"
 #include "testing/temp_dir.hpp"
 #include "window/ui_view.hpp"
@@ -137,8 +141,8 @@ TEST(WindowRecordTest, APersonsSessionReplaysHeadlessWithTheSameEventsAndPlaysIn
             resumed |= p.path.ends_with("PauseScreen/ResumeButton");
         }
     }
-    EXPECT_TRUE(moved && looked && fired && paused && resumed)
-        << moved << looked << fired << paused << resumed;
+    EXPECT_TRUE(moved && looked && fired && paused && resumed && toggled)
+        << moved << looked << fired << paused << resumed << toggled;
 
     // Headless, without the bot or a window: the same events, byte for byte, and no error at the
     // recording's end, where the window was closed.
@@ -177,6 +181,57 @@ TEST(WindowRecordTest, APersonsSessionReplaysHeadlessWithTheSameEventsAndPlaysIn
     EXPECT_GT(host.frames(), tape.endFrame / 2) << "the window showed the replay's frames";
     EXPECT_EQ(readFile(dir / "watched.jsonl"), events);
     if (sink) std::fclose(sink);
+}
+
+// Closing the window while a mission plays leaves it as the pause button would, and what the
+// person set before (sound off on the pause screen) is in the store afterwards.
+TEST(WindowRecordTest, ClosingTheWindowInPlayPausesTheMissionAndSavesTheStore) {
+    salvo::testing::TempDir dir;
+    fs::path store = dir / "prefs.sqlite", tapePath = dir / "session.tape";
+    WindowOptions w;
+    w.width = 320;
+    w.height = 180;
+    w.frames = 60 * 60;
+    long start = -1, closedAt = -1;
+    bool soundOff = false;
+    w.onFrame = [&](Engine& e, long frame) {
+        if (start < 0) {
+            if (!inPlay(e)) return;
+            start = frame;
+        }
+        long t = frame - start;
+        if (t == 0) key(SDL_SCANCODE_ESCAPE, true);  // pause
+        if (t == 1) key(SDL_SCANCODE_ESCAPE, false);
+        if (t == 30) clickOn(e, "SoundButton");
+        if (t == 40) soundOff = e.prefs().getInt(pref_keys::Sound) == 0;
+        if (t == 50) key(SDL_SCANCODE_ESCAPE, true);  // resume
+        if (t == 51) key(SDL_SCANCODE_ESCAPE, false);
+        // Soon after the resume, while the intro's overlay still fades: the mission runs all the same.
+        if (t == 61) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            push(quit);
+            closedAt = frame;
+        }
+    };
+    testing::WindowRun r = testing::runInWindow(
+        w, store.string(), false, true, [&](runner::RunOptions& o) { o.recordPath = tapePath.string(); });
+    ASSERT_EQ(r.error, "");
+    ASSERT_GE(closedAt, 0) << "the mission never came to play";
+    EXPECT_TRUE(soundOff) << "the click on the pause screen's sound button did not turn the sound off";
+    EXPECT_EQ(r.frames, closedAt) << "the window went on after it was closed";
+
+    // The last frame holds what closing pressed: the mission's pause button.
+    runner::TapeRead read = runner::readTape(readFile(tapePath));
+    ASSERT_TRUE(read.tape) << read.error;
+    bool pausedAtClose = false;
+    for (const runner::WidgetPress& p : read.tape->frames.back().presses)
+        pausedAtClose |= p.path.ends_with("/PauseButton");
+    EXPECT_TRUE(pausedAtClose);
+
+    PrefStore saved(std::make_unique<SqlitePrefBackend>(store.string()));
+    EXPECT_EQ(saved.getInt(pref_keys::Sound, 1), 0);
+    EXPECT_EQ(saved.getInt(pref_keys::CurrentLevel), 1);
 }
 
 }  // namespace
