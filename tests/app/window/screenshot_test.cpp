@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/scene_environment.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/mission/game_manager.hpp"
 #include "testing/temp_dir.hpp"
 #include "window/png_file.hpp"
 #include "window/ui_view.hpp"
@@ -75,6 +76,7 @@ struct Seen {
     std::optional<Region> kills;    // the result screen's kill figure
     std::optional<Region> coins;    // the menu's coin balance
     std::optional<Region> play;     // the menu's play button
+    std::optional<Region> pause;    // the mission's pause button
 };
 
 std::optional<Region> regionOf(const UiView& v, const std::string& name,
@@ -96,6 +98,9 @@ class ScreenshotTest : public ::testing::Test {
 
     std::string intent_;  // the bot's, as the overlay showed it last
     bool overlay_ = false;
+    // The window is resized to this once the mission has loaded; 0: never.
+    int resizeWidth_ = 0, resizeHeight_ = 0;
+    int width_ = kWidth, height_ = kHeight;  // the picture's size, as the window draws it
 
     Picture shoot(Until until, bool bot, long maxFrames, bool botWalksIn = true) {
         WindowOptions w;
@@ -108,11 +113,18 @@ class ScreenshotTest : public ::testing::Test {
         w.onFrame = [this](Engine& e, long) {
             for (SceneEnvironment* s : e.findAll<SceneEnvironment>())
                 seen_.sky = {s->sky.r, s->sky.g, s->sky.b};
-            UiView v = viewUi(e, kWidth, kHeight);
+            SDL_Window* window = SDL_GL_GetCurrentWindow();
+            if (resizeWidth_ > 0 && window && GameManager::instance) {
+                SDL_SetWindowSize(window, resizeWidth_, resizeHeight_);
+                resizeWidth_ = 0;
+            }
+            if (window) SDL_GL_GetDrawableSize(window, &width_, &height_);
+            UiView v = viewUi(e, width_, height_);
             seen_.counter = regionOf(v, "EnemyCount");
             seen_.kills = regionOf(v, "Kills");
             seen_.coins = regionOf(v, "Coins");
             seen_.play = regionOf(v, "PlayButton", UiItem::Kind::Image);
+            seen_.pause = regionOf(v, "PauseButton", UiItem::Kind::Image);
             if (person_) person_(v);
         };
         testing::WindowRun r = testing::runInWindow(w, (dir_ / "prefs.sqlite").string(), bot, botWalksIn);
@@ -121,8 +133,8 @@ class ScreenshotTest : public ::testing::Test {
         Picture p;
         std::string err;
         EXPECT_TRUE(readPng(w.screenshot, p, &err)) << err;
-        EXPECT_EQ(p.width, kWidth);
-        EXPECT_EQ(p.height, kHeight);
+        EXPECT_EQ(p.width, width_);
+        EXPECT_EQ(p.height, height_);
         return p;
     }
 };
@@ -149,6 +161,28 @@ TEST_F(ScreenshotTest, FirstMissionAfterItsIntroShowsSkyGroundAndTheKillCounter)
     float light = 1.0f - shareAway(p, middle, {1, 1, 1}, 0.15f);
     EXPECT_GT(light, 0.002f) << "no crosshair";
     EXPECT_LT(light, 0.1f) << "the crosshair covers the middle";
+}
+
+TEST_F(ScreenshotTest, AResizedWindowKeepsTheHudOnItsAnchorsAndTheViewFillsIt) {
+    // Narrower and taller than the first size: from 16:9 to 4:3, once the mission has loaded.
+    resizeWidth_ = 480;
+    resizeHeight_ = 360;
+    Picture p = shoot(Until::Play, false, 60 * 60);
+    if (HasFailure()) return;
+    ASSERT_EQ(p.width, 480) << "the window was not resized";
+    ASSERT_EQ(p.height, 360);
+    // The pause button in the top-right corner, drawn; the counter in the middle of the top.
+    ASSERT_TRUE(seen_.pause.has_value());
+    ASSERT_TRUE(seen_.counter.has_value());
+    EXPECT_GT(seen_.pause->x1, 0.9f);
+    EXPECT_LT(seen_.pause->x1, 1.0f);
+    EXPECT_LT(seen_.pause->y0, 0.1f);
+    EXPECT_GT(mean(p, *seen_.pause).distance(seen_.sky), 0.1f) << "the pause button is not drawn";
+    EXPECT_NEAR((seen_.counter->x0 + seen_.counter->x1) * 0.5f, 0.5f, 0.01f);
+    EXPECT_GT(shareAway(p, *seen_.counter, seen_.sky, 0.25f), 0.03f) << "the counter region is empty";
+    // The view fills the new size: sky along the top between the controls, ground at the bottom left.
+    EXPECT_LT(mean(p, {0.3f, 0.25f, 0.42f, 0.33f}).distance(seen_.sky), 0.04f);
+    EXPECT_GT(mean(p, {0.05f, 0.9f, 0.3f, 0.98f}).distance(seen_.sky), 0.06f);
 }
 
 TEST_F(ScreenshotTest, PauseScreenCoversTheCentre) {
