@@ -78,7 +78,10 @@ PlayerRigParts buildPlayerRig(Engine& engine, const std::vector<GunSpec>& guns, 
     fadeObj.addComponent<Canvas>()->sortingOrder = 100;
     auto* fader = fadeObj.addComponent<LevelFader>();
     SceneObject& overlay = engine.createObject("FadeOverlay", &fadeObj);
-    overlay.addComponent<RectTransform>();
+    auto* cover = overlay.addComponent<RectTransform>();  // the whole screen
+    cover->anchorMin = {0, 0};
+    cover->anchorMax = {1, 1};
+    cover->sizeDelta = {0, 0};
     auto* img = overlay.addComponent<Image>();
     img->color = Color::black().withAlpha(0.0f);
     img->raycastTarget = false;

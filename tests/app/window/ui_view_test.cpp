@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
+#include "kits/shooter/player_rig.hpp"
 #include "testing/engine_fixture.hpp"
 
 namespace salvo::window {
@@ -106,6 +107,24 @@ TEST_F(UiViewTest, SlidersAndFilledImagesShowTheirValues) {
     EXPECT_EQ(find(v, "Bar")->kind, UiItem::Kind::Slider);
     EXPECT_FLOAT_EQ(find(v, "Health")->fill, 0.75f);
     EXPECT_EQ(find(v, "Health")->text, "HealthBar");
+}
+
+TEST_F(UiViewTest, ThePlayersFadeCoversTheWholeScreenAtAnySize) {
+    PlayerRigParts rig = buildPlayerRig(engine(), {});
+    ASSERT_TRUE(rig.fader);
+    SceneObject* overlay = rig.fader->children().empty() ? nullptr : rig.fader->children().front();
+    ASSERT_TRUE(overlay);
+    overlay->setActive(true);
+    overlay->getComponent<Image>()->color = Color::black();
+    engine().step();
+    for (auto [w, h] : {std::pair{640, 360}, std::pair{1024, 768}}) {
+        const UiItem* fade = find(viewUi(engine(), w, h), "FadeOverlay");
+        ASSERT_TRUE(fade) << w << "x" << h;
+        EXPECT_FLOAT_EQ(fade->rect.x0, 0.0f);
+        EXPECT_FLOAT_EQ(fade->rect.y0, 0.0f);
+        EXPECT_FLOAT_EQ(fade->rect.x1, static_cast<float>(w));
+        EXPECT_FLOAT_EQ(fade->rect.y1, static_cast<float>(h));
+    }
 }
 
 }  // namespace
