@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include "engine/engine.hpp"
-#include "game/enemies/character_damage.hpp"
 #include "game/progress/stored_progress.hpp"
-#include "kits/ai/ai_character_health.hpp"
-#include "kits/ai/ai_controller.hpp"
+#include "window/radar_view.hpp"
 
 namespace salvo::window {
 
@@ -22,14 +20,7 @@ std::string format(const char* f, Args... args) {
 }  // namespace
 
 int enemiesAlive(Engine& e) {
-    int alive = 0;
-    for (AIController* a : e.findAll<AIController>())
-        if (auto* h = a->object().getComponent<AICharacterHealth>();
-            h && a->isActiveAndEnabled() && !h->isDead())
-            ++alive;
-    for (CharacterDamage* d : e.findAll<CharacterDamage>())
-        if (d->isActiveAndEnabled() && d->hitPoints > 0) ++alive;
-    return alive;
+    return static_cast<int>(livingEnemies(e).size());
 }
 
 std::vector<std::string> overlayLines(Engine& e, const OverlayState& s) {

@@ -5,7 +5,9 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
+#include "kits/hudnav/hud_navigation.hpp"
 #include "kits/touch/touch_button.hpp"
+#include "window/radar_view.hpp"
 
 namespace salvo::window {
 
@@ -16,7 +18,19 @@ struct Rect {
     Vec2 min, max;
 };
 
+float groupAlpha(const SceneObject& o) {
+    float a = 1;
+    for (const SceneObject* p = &o; p; p = p->parent())
+        for (CanvasGroup* g : p->getComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            a *= g->alpha();
+            if (g->ignoreParentGroups) return a;
+        }
+    return a;
+}
+
 struct Walk {
+    Engine& engine;
     UiView& view;
     float scale;  // pixels per canvas unit
 
@@ -94,6 +108,17 @@ struct Walk {
                 add(std::move(it));
             }
         }
+        if (auto* nav = o.getComponent<HudNavigation>(); nav && nav->enabled() && nav->radarOn) {
+            UiItem it;
+            it.kind = UiItem::Kind::Radar;
+            it.object = &o;
+            it.rect = px;
+            it.color = Color(0.05f, 0.12f, 0.08f, 0.55f * groupAlpha(o));
+            if (it.color.a > 0.0f) {
+                it.marks = radarMarks(engine);
+                add(std::move(it));
+            }
+        }
         PixelRect outer = clip;
         if (o.getComponent<ScrollView>()) {
             // A scrolled row shows only what lies in its view.
@@ -125,7 +150,7 @@ UiView viewUi(Engine& e, int width, int height) {
     for (Canvas* c : canvases) {
         float refH = c->referenceResolution.y > 0 ? c->referenceResolution.y : 1080.0f;
         float scale = static_cast<float>(height) / refH;
-        Walk w{v, scale};
+        Walk w{e, v, scale};
         Rect screen{{0, 0}, {static_cast<float>(width) / scale, static_cast<float>(height) / scale}};
         w.object(c->object(), screen, {1, 1});
     }

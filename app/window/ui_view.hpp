@@ -1,7 +1,8 @@
 #pragma once
 // The user-interface canvases laid out on a screen of a given size: one item per shown graphic,
 // slider and scrollbar, in drawing order (canvases by sorting order, then the tree depth-first),
-// with its rectangle in pixels (origin top-left) and the colour the player sees. Knows no drawing
+// with its rectangle in pixels (origin top-left) and the colour the player sees; the radar where
+// the HUD's radar panel is, while it is on. Knows no drawing
 // library, so it is checked headless.
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ struct PixelRect {
 };
 
 struct UiItem {
-    enum class Kind { Image, Text, Slider, Scrollbar };
+    enum class Kind { Image, Text, Slider, Scrollbar, Radar };
     Kind kind = Kind::Image;
     ObjectRef object;
     PixelRect rect;
@@ -34,6 +35,7 @@ struct UiItem {
     float fontPixels = 0;         // texts
     float fill = 1;               // filled images; a slider's or scrollbar's value (0..1)
     float handle = 0;             // a scrollbar's handle size (0..1)
+    std::vector<Vec2> marks;      // the radar's enemies (see radar_view.hpp)
     bool catchesPointer = false;  // a raycast target, or a widget a pointer operates
     // Drawn and touched only inside this rectangle (a scrolled row's view); empty: nowhere.
     PixelRect clip{-1e9f, -1e9f, 1e9f, 1e9f};

@@ -301,6 +301,22 @@ struct WindowHost::Impl {
                     dl->AddRectFilled({x - half * 1.5f, a.y}, {x + half * 1.5f, b.y}, imColor(it.color));
                     break;
                 }
+                case UiItem::Kind::Radar: {
+                    ImVec2 c{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+                    float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+                    float alpha = it.color.a / 0.55f;
+                    dl->AddCircleFilled(c, r, imColor(it.color), 48);
+                    dl->AddCircle(c, r, imColor(Color(0.4f, 0.9f, 0.5f, 0.8f * alpha)), 48, 2.0f);
+                    dl->AddCircle(c, r * 0.5f, imColor(Color(0.4f, 0.9f, 0.5f, 0.3f * alpha)), 48, 1.0f);
+                    // The player in the middle, heading up.
+                    float s = std::max(3.0f, r * 0.07f);
+                    dl->AddTriangleFilled({c.x, c.y - s * 1.4f}, {c.x - s, c.y + s}, {c.x + s, c.y + s},
+                                          imColor(Color(0.9f, 0.95f, 1.0f, alpha)));
+                    for (Vec2 m : it.marks)
+                        dl->AddCircleFilled({c.x + m.x * r, c.y - m.y * r}, std::max(2.5f, r * 0.045f),
+                                            imColor(Color(1.0f, 0.2f, 0.15f, alpha)), 12);
+                    break;
+                }
                 case UiItem::Kind::Scrollbar: {
                     dl->AddRectFilled(a, b, imColor(Color(0.2f, 0.2f, 0.25f, 0.8f)));
                     float w = (b.x - a.x) * it.handle, x = a.x + (b.x - a.x - w) * it.fill;

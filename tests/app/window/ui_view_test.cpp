@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
+#include "game/enemies/character_damage.hpp"
+#include "kits/hudnav/hud_navigation.hpp"
 #include "kits/shooter/player_rig.hpp"
 #include "testing/engine_fixture.hpp"
+#include "window/radar_view.hpp"
 
 namespace salvo::window {
 namespace {
@@ -107,6 +111,50 @@ TEST_F(UiViewTest, SlidersAndFilledImagesShowTheirValues) {
     EXPECT_EQ(find(v, "Bar")->kind, UiItem::Kind::Slider);
     EXPECT_FLOAT_EQ(find(v, "Health")->fill, 0.75f);
     EXPECT_EQ(find(v, "Health")->text, "HealthBar");
+}
+
+TEST_F(UiViewTest, TheRadarShowsTheLivingEnemiesInRangeAroundThePlayersHeadingWhileItIsOn) {
+    SceneObject& c = canvas(0);
+    SceneObject& panel = widget("RadarPanel", &c, {0, 1}, {170, -170}, {280, 280});
+    auto* nav = panel.addComponent<HudNavigation>();
+    auto* group = panel.addComponent<CanvasGroup>();
+    // The player looks along +x: ahead is +x, to the right is -z.
+    SceneObject& eye = engine().createObject("Eye");
+    eye.setTag("MainCamera");
+    eye.addComponent<Camera>();
+    eye.transform().setPosition({5, 1.6f, 5});
+    eye.transform().setRotation(Quat::euler(0, 90, 0));
+    auto soldier = [&](Vec3 at) {
+        SceneObject& s = engine().createObject("Soldier");
+        s.transform().setPosition(at);
+        return s.addComponent<CharacterDamage>();
+    };
+    soldier({5 + 0.5f * kRadarRange, 0, 5});   // half the range ahead
+    soldier({5, 0, 5 - 0.25f * kRadarRange});  // a quarter to the right
+    soldier({5 + 2 * kRadarRange, 0, 5});      // out of range
+    CharacterDamage* dead = soldier({5, 0, 10});
+    engine().step();
+    dead->hitPoints = 0;
+
+    UiView v = viewUi(engine(), 1920, 1080);
+    const UiItem* radar = nullptr;
+    for (const UiItem& i : v.items)
+        if (i.kind == UiItem::Kind::Radar) radar = &i;
+    ASSERT_TRUE(radar);
+    EXPECT_FLOAT_EQ(radar->rect.x0, 30.0f);
+    EXPECT_FLOAT_EQ(radar->rect.y1, 310.0f);
+    ASSERT_EQ(radar->marks.size(), 2u);
+    EXPECT_NEAR(radar->marks[0].x, 0.0f, 1e-4f);
+    EXPECT_NEAR(radar->marks[0].y, 0.5f, 1e-4f);
+    EXPECT_NEAR(radar->marks[1].x, 0.25f, 1e-4f);
+    EXPECT_NEAR(radar->marks[1].y, 0.0f, 1e-4f);
+    // Faded out with its group, or switched off (the pause), it is not drawn.
+    group->setAlpha(0);
+    engine().step();
+    for (const UiItem& i : viewUi(engine(), 1920, 1080).items) EXPECT_NE(i.kind, UiItem::Kind::Radar);
+    group->setAlpha(1);
+    nav->radarOn = false;
+    for (const UiItem& i : viewUi(engine(), 1920, 1080).items) EXPECT_NE(i.kind, UiItem::Kind::Radar);
 }
 
 TEST_F(UiViewTest, ThePlayersFadeCoversTheWholeScreenAtAnySize) {
