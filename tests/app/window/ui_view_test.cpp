@@ -166,7 +166,8 @@ TEST_F(UiViewTest, ThePlayersFadeCoversTheWholeScreenAtAnySize) {
     overlay->getComponent<Image>()->color = Color::black();
     engine().step();
     for (auto [w, h] : {std::pair{640, 360}, std::pair{1024, 768}}) {
-        const UiItem* fade = find(viewUi(engine(), w, h), "FadeOverlay");
+        UiView v = viewUi(engine(), w, h);
+        const UiItem* fade = find(v, "FadeOverlay");
         ASSERT_TRUE(fade) << w << "x" << h;
         EXPECT_FLOAT_EQ(fade->rect.x0, 0.0f);
         EXPECT_FLOAT_EQ(fade->rect.y0, 0.0f);
