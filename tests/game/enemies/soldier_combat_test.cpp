@@ -152,5 +152,25 @@ TEST_F(SoldierCombat, ATriggerWithoutAShootingRangeWakesItsSoldierWithAWarning) 
     EXPECT_FALSE(trigger->Once);
 }
 
+TEST_F(SoldierCombat, AZoneWhoseSoldierIsGoneStillDisarmsAndOnlyAZoneWithoutOneWarns) {
+    Soldier s = post(zonePost());
+    engine().runSeconds(1);
+    std::vector<CombatTrigger*> zone = triggersOf(s);
+    ASSERT_EQ(zone.size(), 3u);
+    engine().destroy(*s.root);  // its body was removed after it died
+    engine().runSeconds(0.2);
+    putPlayer({7, 0, 10});
+    engine().runSeconds(0.5);
+    EXPECT_TRUE(zone[2]->Once);
+    EXPECT_FALSE(zone[0]->getComponent<Collider>()->enabled());
+    EXPECT_FALSE(log_->contains("has no soldier to wake"));
+
+    SceneObject& t = engine().createObject("Unbound");
+    t.addComponent<BoxCollider>()->setTrigger(true);
+    t.addComponent<CombatTrigger>();
+    engine().runSeconds(0.2);
+    EXPECT_EQ(log_->count("combat trigger 'Unbound' has no soldier to wake"), 1);
+}
+
 }  // namespace
 }  // namespace salvo::soldiertest
