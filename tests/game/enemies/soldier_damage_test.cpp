@@ -111,8 +111,12 @@ TEST_F(SoldierDamage, AMeleeHitOfFiveTakesThirtyTwoTimesAndStartsBulletTime) {
     EXPECT_TRUE(deadAndLimp(t));
     auto* player = rig.player->getComponent<PlayerController>();
     EXPECT_TRUE(player->bulletTimeActive);
-    engine().runSeconds(1.0);
-    EXPECT_FALSE(player->bulletTimeActive);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.35f);
+    // 0.9 s of real time, whatever the slowed game clock shows.
+    double start = engine().time().realtimeSinceStartup();
+    while (player->bulletTimeActive && engine().time().realtimeSinceStartup() - start < 3) engine().step();
+    EXPECT_NEAR(engine().time().realtimeSinceStartup() - start, 0.9, 0.05);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
 }
 
 TEST_F(SoldierDamage, AHitOfExactlyTheRemainingHealthKills) {
@@ -380,6 +384,7 @@ TEST_F(SoldierDamage, TheLastSoldierKilledByABulletFreezesUntilTheVisibleBulletA
     auto* psc = rig.player->getComponent<PlayerShootingController>();
     ASSERT_TRUE(psc->bulletInstance);
     float flight = distance(psc->bulletInstance->transform().position(), psc->bulletInstance->hitPoint);
+    EXPECT_NEAR(flight, 20.0f, 0.5f);  // from the gun to the chest 20 m ahead
     Vec3 point = psc->bulletInstance->hitPoint;
     auto* fx = rig.weapons->getComponent<WeaponEffects>();
     ASSERT_NE(fx, nullptr);
