@@ -465,5 +465,46 @@ TEST_F(SoldierDamage, ADisabledBodyRemoverStopsItsTimer) {
     EXPECT_TRUE(t.s.root != nullptr && engine().findObject(t.s.root->name()) != nullptr);
 }
 
+TEST_F(SoldierDamage, TheBodyIsRemovedAfterTheStayTimeReadAtDeathAndNeverWhenItStays) {
+    struct Case {
+        const char* name;
+        bool removeBody;
+        SoldierDeath death;
+    };
+    const float stayTime = 3;
+    for (Case c : {Case{"ragdoll, removed", true, SoldierDeath::Ragdoll},
+                   Case{"ragdoll, stays", false, SoldierDeath::Ragdoll},
+                   Case{"dead replacement, removed", true, SoldierDeath::DeadReplacement},
+                   Case{"dead replacement, stays", false, SoldierDeath::DeadReplacement}}) {
+        SCOPED_TRACE(c.name);
+        spec.removeBody = c.removeBody;
+        soldierTemplate = makeSoldierTemplate(spec, testing::testGuns(), c.death);
+        Target t = target();
+        ObjectRef soldierRef(t.s.root);
+        // Alive it stays, past the template's stay time too.
+        engine().runSeconds(spec.bodyStayTime + 1);
+        ASSERT_TRUE(soldierRef);
+        t.damage->bodyStayTime = stayTime;
+        t.damage->ApplyDamage(100, Vec3::forward(), Vec3{}, attacker(), true, false, nullptr, 2.75f);
+        engine().step();
+        ObjectRef body = c.death == SoldierDeath::Ragdoll ? soldierRef : t.damage->dead;
+        EXPECT_EQ(static_cast<bool>(soldierRef), c.death == SoldierDeath::Ragdoll);
+        ASSERT_TRUE(body);
+        auto* remover = body->getComponent<BodyRemover>();
+        ASSERT_NE(remover, nullptr);
+        EXPECT_EQ(remover->enabled(), c.removeBody);
+        engine().runSeconds(stayTime - 0.2);
+        EXPECT_TRUE(body);
+        // The stay time was read when the timer started: a later change is not counted.
+        remover->bodyStayTime = 100;
+        engine().runSeconds(0.3);
+        EXPECT_EQ(static_cast<bool>(body), !c.removeBody);
+        engine().runSeconds(30);
+        EXPECT_EQ(static_cast<bool>(body), !c.removeBody);
+        if (SceneObject* b = body.get()) engine().destroy(*b);
+        engine().step();
+    }
+}
+
 }  // namespace
 }  // namespace salvo::soldiertest
