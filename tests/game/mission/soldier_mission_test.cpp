@@ -22,7 +22,9 @@
 #include "game/enemies/shooting_range.hpp"
 #include "game/mission/bullet_cam.hpp"
 #include "kits/combat/weapon_hit_receiver.hpp"
+#include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/player_walker.hpp"
+#include "kits/shooter/positional_sound_player.hpp"
 #include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
@@ -157,6 +159,48 @@ TEST_F(SoldierMission, TheLastEnemySoldiersBulletAndTheMissionsKillShotPlayAsOne
     EXPECT_EQ(std::count(e.begin(), e.end(), "LevelPassed4"), 1);
     EXPECT_EQ(g.tempEnemies, killsBefore + 1);
     EXPECT_FALSE(launcher->bulletInstance);
+}
+
+// The player's own gun on a soldier's body parts in a mission: the head takes twice the shot's
+// damage but counts no headshot (the weapon counts those only on receivers with the head flag,
+// and a soldier's parts carry none); a killing hit from close by plays the headshot sound.
+TEST_F(SoldierMission, AHeadHitOnASoldierTakesDoubleDamageAndCountsNoHeadshot) {
+    startMission(4, 4);  // "Dust", its second mission: one soldier, the sentry
+    engine().runSeconds(1.0);
+    std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
+    ASSERT_EQ(soldiers.size(), 1u);
+    SceneObject& sentry = soldiers[0]->object();
+    auto* damage = sentry.getComponent<CharacterDamage>();
+    GameManager& g = gm();
+    Vec3 front = sentry.transform().position() + sentry.transform().forward() * 4.0f;
+    g.playerObj->transform().setPosition({front.x, g.playerObj->transform().position().y, front.z});
+    engine().step();  // the camera follows
+    CameraRig* rig = CameraRig::onMainCamera(engine());
+    ASSERT_NE(rig, nullptr);
+    WeaponBehaviour* gun = g.playerWaeapons->current();
+    ASSERT_NE(gun, nullptr);
+    auto shootAt = [&](const char* part) {
+        Transform& cam = rig->object().transform();
+        Vec3 at = sentry.findChild(part)->transform().position();
+        cam.setRotation(Quat::lookRotation((at - cam.position()).normalized()));
+        PositionalSoundPlayer::clear();
+        return gun->fireOneShot();
+    };
+    int headShotsBefore = g.toalHeadShots;
+    gun->damage = 20;
+    ASSERT_TRUE(shootAt("Chest"));
+    EXPECT_FLOAT_EQ(damage->hitPoints, 80);
+    ASSERT_TRUE(shootAt("Head"));
+    EXPECT_FLOAT_EQ(damage->hitPoints, 40);
+    EXPECT_TRUE(soldiers[0]->CombatModeActive);
+    EXPECT_EQ(g.toalHeadShots, headShotsBefore);
+    // The kill, 4 m away through the head: the sound, still no headshot.
+    ASSERT_TRUE(shootAt("Head"));
+    EXPECT_LE(damage->hitPoints, 0);
+    size_t sounds = 0;
+    for (const PositionalSound& p : PositionalSoundPlayer::played()) sounds += p.clip == "HeadShot";
+    EXPECT_EQ(sounds, 1u);
+    EXPECT_EQ(g.toalHeadShots, headShotsBefore);
 }
 
 struct Watched {
