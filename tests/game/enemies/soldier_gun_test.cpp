@@ -71,6 +71,8 @@ TEST_F(SoldierGun, GunReloadedThenHalfASecondRefillsTenAndFiresOneBulletWithoutT
         for (int i = 0; i < magazine; ++i) shoot(s);
         EXPECT_EQ(s.shooter->shotsFired(), magazine);
         EXPECT_EQ(s.shooter->totalBullets, 0);
+        shoot(s);  // the first magazine is the scene's count: nothing more comes out of it
+        EXPECT_EQ(s.shooter->shotsFired(), magazine);
         engine().runSeconds(1);
         s.shooter->DeactivateGunMuzzle();
         s.shooter->GunReloaded();
