@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "engine/anim/animator.hpp"
 #include "engine/navigation/navigation_agent.hpp"
@@ -51,13 +52,15 @@ TEST_F(SoldierCombat, AHitOnAnyBodyPartPutsEveryEnabledSoldierIntoCombatInThatFr
     Soldier off = soldier({15, 0, 30});
     off.ai->setEnabled(false);
     engine().runSeconds(1);
-    for (const char* part : {"LeftLeg", "Head", "Chest"}) {
-        SCOPED_TRACE(part);
+    std::vector<BulletCollisionDetection*> parts =
+        a.root->getComponentsInChildren<BulletCollisionDetection>();
+    ASSERT_GE(parts.size(), 3u);
+    for (BulletCollisionDetection* receiver : parts) {
+        SCOPED_TRACE(receiver->object().name());
         a.ai->CombatModeActive = b.ai->CombatModeActive = false;
-        auto* receiver = a.root->findChild(part)->getComponent<BulletCollisionDetection>();
-        ASSERT_NE(receiver, nullptr);
         ASSERT_TRUE(receiver->acceptsWeaponHits());
-        WeaponHit hit{30,   Vec3::forward(), {}, &rig.player->transform(), a.root->transform().position(),
+        // A graze, so that the soldier lives through a hit on every part.
+        WeaponHit hit{1,    Vec3::forward(), {}, &rig.player->transform(), a.root->transform().position(),
                       false};
         hit.isPlayer = true;
         receiver->receiveWeaponHit(hit);
