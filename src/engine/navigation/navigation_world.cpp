@@ -248,8 +248,10 @@ bool NavigationWorld::build() {
     navbake::Geometry geometry = gatherGeometry(engine_, s);
     const std::string scene = engine_.activeSceneName();
     if (geometry.tris.empty()) {
-        logWarning("navigation mesh: no navigation-static colliders in scene '" + scene +
-                   "'; agents will stand still");
+        // A scene without agents (the menus) needs no mesh: nothing to say.
+        if (std::any_of(agents_.begin(), agents_.end(), [](const auto& a) { return static_cast<bool>(a); }))
+            logWarning("navigation mesh: no navigation-static colliders in scene '" + scene +
+                       "'; agents will stand still");
         return false;
     }
     uint64_t key = bakeFolder.empty() ? 0 : navbake::key(geometry, s);
