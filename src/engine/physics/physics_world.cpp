@@ -36,6 +36,12 @@ PairKey pairKey(const Collider& a, const Collider& b) {
     return ka < kb ? PairKey{ka, kb} : PairKey{kb, ka};
 }
 
+// A trigger pairs only with the layers it names; two triggers must each admit the other.
+bool admits(const Collider& trigger, const Collider& other) {
+    if (!(trigger.triggerLayers & layerBit(other.object().layer()))) return false;
+    return !other.isTrigger() || (other.triggerLayers & layerBit(trigger.object().layer())) != 0;
+}
+
 PhysicsEntry* entryOf(const btCollisionObject* o) {
     return o ? static_cast<PhysicsEntry*>(o->getUserPointer()) : nullptr;
 }
@@ -717,7 +723,7 @@ void PhysicsWorld::Impl::collectTriggers() {
         // Pairs that can never count are dropped before the shape test.
         auto accept = [t](const PhysicsEntry* e) {
             return e && e->object && (t->movable() || e->movable()) &&
-                   &e->collider->object() != &t->collider->object();
+                   &e->collider->object() != &t->collider->object() && admits(*t->collider, *e->collider);
         };
         OverlapCollector<decltype(accept)> cb(accept, overlaps);
         cb.self = t->object.get();
