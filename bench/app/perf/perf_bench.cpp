@@ -291,8 +291,18 @@ btVector3 bv(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
+// As the game's world: a pair with a trigger gets its algorithm and manifold once, and no shape
+// test in later steps (the trigger tests make their own).
+void stepPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (pair.m_algorithm && !(a->hasContactResponse() && b->hasContactResponse())) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 std::unique_ptr<BareWorld> bareWorld(const FightProfile& p) {
     auto w = std::make_unique<BareWorld>();
+    w->dispatcher.setNearCallback(stepPair);
     w->profile = &p;
     w->world.setGravity({0, -9.81f, 0});
     for (const ShapeCopy& c : p.colliders) {
