@@ -192,7 +192,9 @@ void BM_FightFrame(benchmark::State& state) {
     uint64_t allocs = allocationCount();
     for (auto _ : state) {
         f.frame();
-        live += f.liveEnemies();  // a scan of the scene; small beside the frame
+        state.PauseTiming();
+        live += f.liveEnemies();  // a scan of the scene, not part of the frame
+        state.ResumeTiming();
     }
     allocs = allocationCount() - allocs;
     double frames = static_cast<double>(state.iterations());
