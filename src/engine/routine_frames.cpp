@@ -1,14 +1,27 @@
 // Coroutine frames of routines, kept for reuse by size class.
 //
-// The lists are per thread: a frame is allocated before its routine runs and knows no engine, and
-// the engines of one process run on several threads (tests, the service thread's own work), so a
-// shared list would need a lock on every routine started. A frame is freed on the thread that runs
-// its engine, which is the one that made it; one freed elsewhere simply joins that thread's list.
+// The lists are per thread, not per engine: operator new gets only a size, before the routine
+// exists, and Engine::current() is the last engine made, not necessarily the routine's. A list of
+// the calling thread needs no lock and is right whichever engine the frame belongs to; a frame
+// freed on another thread than the one that made it simply joins that thread's list.
 #include <cstddef>
 #include <new>
 #include <vector>
 
 #include "engine/routine.hpp"
+
+// Under AddressSanitizer frames go straight to the heap, so a use of a finished routine's frame is
+// still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define SALVO_FRAME_LISTS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SALVO_FRAME_LISTS 0
+#endif
+#endif
+#ifndef SALVO_FRAME_LISTS
+#define SALVO_FRAME_LISTS 1
+#endif
 
 namespace salvo {
 namespace {
@@ -46,7 +59,7 @@ std::size_t classOf(std::size_t size) {
 
 void* Routine::promise_type::operator new(std::size_t size) {
     std::size_t c = classOf(size);
-    if (c >= kClasses || listsGone) return ::operator new(size);
+    if (!SALVO_FRAME_LISTS || c >= kClasses || listsGone) return ::operator new(size);
     std::vector<void*>& list = lists().free[c];
     if (list.empty()) return ::operator new((c + 1) * kClassBytes);
     void* p = list.back();
@@ -56,7 +69,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
     std::size_t c = classOf(size);
-    if (c >= kClasses || listsGone) {
+    if (!SALVO_FRAME_LISTS || c >= kClasses || listsGone) {
         ::operator delete(frame);
         return;
     }
