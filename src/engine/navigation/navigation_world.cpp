@@ -86,6 +86,8 @@ void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, fl
     if (dtStatusFailed(
             query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
         return;
+    // Room for the longest path at once: an agent's later paths reuse it.
+    if (corners.capacity() < static_cast<size_t>(n)) corners.reserve(kMaxPathPolys);
     for (int i = 0; i < n; ++i)
         corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
 }
