@@ -8,6 +8,7 @@
 
 #include "cli.hpp"
 #include "content/content.hpp"
+#include "engine/log.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "report/balance_report.hpp"
 #include "services/standin_config.hpp"
@@ -184,6 +185,7 @@ const std::atomic<int>* stopOnSignals() {
 int PlayCommand::run() {
     runner::RunOptions o = options();
     if (window_) return runInWindow(o, {}, true);
+    if (o.quiet) setStderrLevel(LogLevel::Warning);
     o.progressBar = isatty(fileno(stderr)) != 0;
     o.stopRequest = stopOnSignals();
     runner::RunSummary s = runner::runPlay(o);

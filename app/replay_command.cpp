@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli.hpp"
+#include "engine/log.hpp"
 #include "runner/exit_status.hpp"
 #include "runner/input_tape.hpp"
 
@@ -65,6 +66,7 @@ int ReplayCommand::run() {
     o.storePath = store_;
     o.eventsPath = events_;
     o.quiet = quiet_;
+    if (quiet_) setStderrLevel(LogLevel::Warning);
     return runner::runPlay(o).exitCode();
 }
 

@@ -556,7 +556,7 @@ bool PlayBot::coverSpot(Vec3 eye, double now) {
     PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>();
     if (!physics) return false;
     // Where the fight comes from: the enemies it knows of.
-    std::vector<Vec3> enemyEyes = knownEnemies(eye);
+    std::vector<Vec3>& enemyEyes = knownEnemies(eye);
     for (Vec3& p : enemyEyes) p.y += kEnemyEyeHeight;
     if (enemyEyes.empty()) return hasCover_;
     // Each side of each low box near it, scored by how many enemies it hides the body from; a
@@ -606,8 +606,9 @@ void PlayBot::moveTowards(Vec3 forward, Vec3 dir) {
     moveX_ = scalar::clamp(dot(dir, right), -1.0f, 1.0f);
 }
 
-std::vector<Vec3> PlayBot::knownEnemies(Vec3 eye) const {
-    std::vector<Vec3> out;
+std::vector<Vec3>& PlayBot::knownEnemies(Vec3 eye) {
+    std::vector<Vec3>& out = knownEnemies_;
+    out.clear();
     HudNavigation* radar = HudNavigation::instance.get();
     if (radar && radar->radarOn)
         for (SceneObject* e : enemies_) {

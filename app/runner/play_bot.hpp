@@ -82,7 +82,8 @@ class PlayBot {
     bool givenUp(const SceneObject& enemy) const;
     // Where the enemies that it knows of stand: the spawned ones on the radar, and the soldiers
     // where it last saw them.
-    std::vector<Vec3> knownEnemies(Vec3 eye) const;
+    // Left in knownEnemies_, reused by every call.
+    std::vector<Vec3>& knownEnemies(Vec3 eye);
     void remember(const Seen& seen);
     bool radarBlip(Vec3 eye, Vec3& out);
     Vec3 steer(Vec3 eye, Vec3 goal);
@@ -175,6 +176,7 @@ class PlayBot {
     std::vector<SceneObject*> items_;
     std::vector<ExplosiveObject*> barrels_;
     std::vector<BoxCollider*> boxes_;  // the low cover, looked over every few seconds
+    std::vector<Vec3> knownEnemies_;
     double nextGrenade_ = 0;
     bool grenadePressed_ = false;
 };

@@ -11,6 +11,7 @@ struct LogState {
     std::vector<std::pair<int, LogSink>> sinks;
     int nextId = 1;
     bool toStderr = true;
+    LogLevel stderrLevel = LogLevel::Info;
 };
 
 LogState& state() {
@@ -35,7 +36,7 @@ void logLine(LogLevel level, std::string_view message) {
     std::vector<LogSink> sinks;
     {
         std::lock_guard lock(state().mutex);
-        if (state().toStderr) {
+        if (state().toStderr && level >= state().stderrLevel) {
             std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
         }
         for (auto& [id, sink] : state().sinks) sinks.push_back(sink);
@@ -56,6 +57,11 @@ void logError(std::string_view m) {
 void setLogToStderr(bool on) {
     std::lock_guard lock(state().mutex);
     state().toStderr = on;
+}
+
+void setStderrLevel(LogLevel lowest) {
+    std::lock_guard lock(state().mutex);
+    state().stderrLevel = lowest;
 }
 
 int addLogSink(LogSink sink) {

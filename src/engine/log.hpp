@@ -14,8 +14,11 @@ void logWarning(std::string_view message);
 void logError(std::string_view message);
 void logLine(LogLevel level, std::string_view message);
 
-// Silences the standard-error sink (the runner's --quiet, and tests).
+// Silences the standard-error sink (tests).
 void setLogToStderr(bool on);
+// The lowest level the standard-error sink writes (Info by default; a quiet run keeps warnings and
+// errors). Other sinks see every line.
+void setStderrLevel(LogLevel lowest);
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 // Returns an id for removeLogSink.

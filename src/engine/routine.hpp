@@ -49,6 +49,10 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from a free list by size class (routine_frames.cpp), so the routines a
+        // mission starts in steady state reuse the memory of those that ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         template <class W>
         auto await_transform(W w);

@@ -16,6 +16,7 @@
 #include "kits/ai/ai_controller.hpp"
 #include "kits/shooter/bullet_mark.hpp"
 #include "kits/shooter/object_pool.hpp"
+#include "kits/shooter/player_rig.hpp"
 #include "kits/shooter/thrown_grenade.hpp"
 #include "kits/shooter/weapon_effects.hpp"
 #include "kits/shooter/weapon_pickup.hpp"
@@ -77,6 +78,7 @@ SceneObject& pickupBody(Engine& e, const std::string& name) {
     auto* trigger = o.addComponent<SphereCollider>();
     trigger->setRadius(kPickupReach);
     trigger->setTrigger(true);
+    trigger->triggerLayers = layerBit(kPlayerLayer);  // only the player picks things up
     o.addComponent<MeshRenderer>();
     return o;
 }

@@ -9,6 +9,7 @@
 #include "game/enemies/enemy_radar.hpp"
 #include "game/enemies/enemy_way_point.hpp"
 #include "game/enemies/shooting_range.hpp"
+#include "kits/shooter/player_rig.hpp"
 
 namespace salvo {
 
@@ -45,6 +46,7 @@ SceneObject* placeSoldierPost(Engine& e, const content::SoldierPostSpec& post, c
         auto* box = t.addComponent<BoxCollider>();
         box->setSize(post.zone.triggers[i].size);
         box->setTrigger(true);
+        box->triggerLayers = layerBit(kPlayerLayer);  // it wakes its soldier for the player alone
         auto* trigger = t.addComponent<CombatTrigger>();
         trigger->AI = ai;
         triggers.emplace_back(trigger);

@@ -73,12 +73,21 @@ void addPart(Engine& e, SceneObject& root, const content::BodyPartSpec& p, int l
     receiver->headShot = headShot;
 }
 
+// A body remover counts from the moment it is enabled, so it starts idle: the damage receiver
+// enables it at the death, with its own stay time, or leaves it off when the body stays. Enabled
+// from the start it would remove a living soldier, or count a stay time other than the death's.
+void addIdleBodyRemover(SceneObject& root, float stayTime) {
+    auto* remover = root.addComponent<BodyRemover>();
+    remover->bodyStayTime = stayTime;
+    remover->setEnabled(false);
+}
+
 // The pre-made dead body: the soldier's parts by name, loose rigid bodies on the death-push layer
 // (its probe sees them), removed by its body remover.
 Template deadBodyTemplate(const content::SoldierSpec& spec) {
     return Template{spec.name + "Dead", [spec](Engine& e) -> SceneObject& {
                         SceneObject& root = e.createObject(spec.name + "Dead");
-                        root.addComponent<BodyRemover>()->bodyStayTime = spec.bodyStayTime;
+                        addIdleBodyRemover(root, spec.bodyStayTime);
                         for (const content::BodyPartSpec& p : spec.parts) {
                             SceneObject& part = e.createObject(p.name, &root);
                             part.setLayer(CharacterDamage::kDeathPushLayer);
@@ -124,7 +133,7 @@ SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const Soldie
     damage->dieSound = assets.death;
     damage->gunItem = assets.gun;
     damage->deadReplacement = assets.deadBody;
-    root.addComponent<BodyRemover>()->bodyStayTime = s.bodyStayTime;
+    addIdleBodyRemover(root, s.bodyStayTime);
     auto* ai = root.addComponent<EnemyArtificialIntelligence>();
     ai->AttachWithCharacterHealth = true;
     ai->ShootingEnemy = true;

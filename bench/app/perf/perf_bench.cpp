@@ -6,7 +6,8 @@
 //   BM_FightFrameAllocations  its allocations: all frames, steady ones (no spawn, removal or death)
 //                           and event frames apart; SALVO_ALLOC_TRACE=FILE writes where steady
 //                           frames allocate
-//   BM_FloorBullet          a bare physics world with the same colliders, bodies, steps and queries
+//   BM_FloorBullet          a bare physics world with the same colliders, bodies, steps and queries,
+//                           and the triggers' shape tests against the same candidates
 //   BM_FloorCrowd           a bare crowd update with the same agents on the same mesh
 //   BM_FloorVirtualCalls    a bare loop of virtual calls over 1,000 objects
 //   BM_FrameDispatch        the engine's frame-step dispatch over 1,000 components
@@ -30,6 +31,7 @@
 #include "engine/log.hpp"
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/navigation/navigation_world.hpp"
+#include "engine/physics/character_mover.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "fight.hpp"
@@ -62,6 +64,11 @@ struct ShapeCopy {
     bool trigger = false;
     enum Kind { Static, Kinematic, Dynamic } kind = Static;
     float mass = 1;
+    // What decides whether a trigger pair is shape-tested, as the game decides it.
+    int layer = 0;
+    uint32_t triggerLayers = kAllLayers;
+    bool movable = false;  // a rigid body or a character mover
+    uintptr_t owner = 0;   // the object, for colliders of one object (compared, never read)
 };
 
 struct FightProfile {
@@ -107,6 +114,12 @@ ShapeCopy copyOf(const Collider& c) {
         s.kind = b->isKinematic() ? ShapeCopy::Kinematic : ShapeCopy::Dynamic;
         s.mass = b->mass();
     }
+    s.layer = c.object().layer();
+    s.triggerLayers = c.triggerLayers;
+    const CharacterMover* mover = c.object().getComponent<CharacterMover>();
+    s.movable =
+        s.kind != ShapeCopy::Static || (mover && mover->isActiveAndEnabled() && mover->capsule() == &c);
+    s.owner = reinterpret_cast<uintptr_t>(&c.object());
     return s;
 }
 
@@ -179,7 +192,9 @@ void BM_FightFrame(benchmark::State& state) {
     uint64_t allocs = allocationCount();
     for (auto _ : state) {
         f.frame();
-        live += f.liveEnemies();  // a scan of the scene; small beside the frame
+        state.PauseTiming();
+        live += f.liveEnemies();  // a scan of the scene, not part of the frame
+        state.ResumeTiming();
     }
     allocs = allocationCount() - allocs;
     double frames = static_cast<double>(state.iterations());
@@ -267,6 +282,7 @@ struct BareWorld {
     std::vector<std::vector<int>> indexData;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<btCollisionObject*> moving, triggers;
+    const FightProfile* profile = nullptr;  // each object's user index is its collider there
 
     ~BareWorld() {
         for (auto& o : objects) world.removeCollisionObject(o.get());
@@ -277,8 +293,19 @@ btVector3 bv(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
+// As the game's world: a pair with a trigger gets its algorithm and manifold once, and no shape
+// test in later steps (the trigger tests make their own).
+void stepPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (pair.m_algorithm && !(a->hasContactResponse() && b->hasContactResponse())) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 std::unique_ptr<BareWorld> bareWorld(const FightProfile& p) {
     auto w = std::make_unique<BareWorld>();
+    w->dispatcher.setNearCallback(stepPair);
+    w->profile = &p;
     w->world.setGravity({0, -9.81f, 0});
     for (const ShapeCopy& c : p.colliders) {
         Vec3 s{std::fabs(c.scale.x), std::fabs(c.scale.y), std::fabs(c.scale.z)};
@@ -343,6 +370,7 @@ std::unique_ptr<BareWorld> bareWorld(const FightProfile& p) {
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             obj = std::move(rb);
         }
+        obj->setUserIndex(static_cast<int>(w->objects.size()));
         if (c.kind == ShapeCopy::Kinematic) w->moving.push_back(obj.get());
         if (c.trigger) w->triggers.push_back(obj.get());
         w->shapes.push_back(std::move(shape));
@@ -360,9 +388,24 @@ std::unique_ptr<BareWorld> bareWorld(const FightProfile& p) {
     return w;
 }
 
-struct NoOverlaps : btCollisionWorld::ContactResultCallback {
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+// A trigger's shape test as the game makes it: only against the colliders that can pair with it
+// (one side moves, two objects, the layers it names, and the other's if that is a trigger too).
+struct TriggerOverlaps : btCollisionWorld::ContactResultCallback {
+    const BareWorld* w = nullptr;
+    const btCollisionObject* self = nullptr;
+    int found = 0;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == self) return false;
+        const ShapeCopy& t = w->profile->colliders[static_cast<size_t>(self->getUserIndex())];
+        const ShapeCopy& e = w->profile->colliders[static_cast<size_t>(o->getUserIndex())];
+        if (!(t.movable || e.movable) || t.owner == e.owner) return false;
+        if (!(t.triggerLayers & layerBit(e.layer))) return false;
+        return !e.trigger || (e.triggerLayers & layerBit(t.layer)) != 0;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
+        found += cp.getDistance() <= 0;
         return 0;
     }
 };
@@ -384,10 +427,12 @@ void BM_FloorBullet(benchmark::State& state) {
         }
         for (steps += p.stepsPerFrame; steps >= 1; steps -= 1) {
             w->world.stepSimulation(0.02f, 0, 0.02f);
-            for (size_t i = 0;
-                 i < static_cast<size_t>(std::lround(p.triggerTestsPerStep)) && i < w->triggers.size(); ++i) {
-                NoOverlaps cb;
-                w->world.contactTest(w->triggers[i], cb);
+            for (btCollisionObject* t : w->triggers) {
+                TriggerOverlaps cb;
+                cb.w = w.get();
+                cb.self = t;
+                w->world.contactTest(t, cb);
+                benchmark::DoNotOptimize(cb.found);
             }
         }
         for (rays += p.raysPerFrame; rays >= 1; rays -= 1) {

@@ -99,6 +99,11 @@ bool Animator::ensureState() {
         // A new asset starts over in its default state; triggers of the old one do not carry.
         bound_ = controller;
         for (auto& t : set_) t.second = false;
+        // An entry for each of its triggers now, so that setting one in a later frame allocates
+        // nothing.
+        for (const std::string& name : bound_->triggers())
+            if (std::none_of(set_.begin(), set_.end(), [&](auto& t) { return t.first == name; }))
+                set_.emplace_back(name, false);
         stateIndex_ = -1;
         if (const AnimatorState* s = bound_->state(bound_->defaultState())) enter(*s);
     }

@@ -137,8 +137,8 @@ class Animator : public Component {
     unsigned serial_ = 0;        // grows on every state entry
     bool triggerTaken_ = false;  // at most one trigger transition per step
     int transitions_ = 0;
-    // Each trigger name this animator has seen, and whether it is set: setting one again reuses
-    // its entry, so triggers allocate only the first time a name is set.
+    // Each trigger name this animator has seen (those of its controller from the binding on),
+    // and whether it is set: setting one reuses its entry and allocates nothing.
     std::vector<std::pair<std::string, bool>> set_;
     std::set<std::string, std::less<>> warnedMissing_;
     // Reused by the event pass, so a step that fires events allocates nothing once warm.

@@ -86,6 +86,8 @@ void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, fl
     if (dtStatusFailed(
             query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
         return;
+    // Room for the longest path at once: an agent's later paths reuse it.
+    if (corners.capacity() < static_cast<size_t>(n)) corners.reserve(kMaxPathPolys);
     for (int i = 0; i < n; ++i)
         corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
 }
@@ -248,8 +250,10 @@ bool NavigationWorld::build() {
     navbake::Geometry geometry = gatherGeometry(engine_, s);
     const std::string scene = engine_.activeSceneName();
     if (geometry.tris.empty()) {
-        logWarning("navigation mesh: no navigation-static colliders in scene '" + scene +
-                   "'; agents will stand still");
+        // A scene without agents (the menus) needs no mesh: nothing to say.
+        if (std::any_of(agents_.begin(), agents_.end(), [](const auto& a) { return static_cast<bool>(a); }))
+            logWarning("navigation mesh: no navigation-static colliders in scene '" + scene +
+                       "'; agents will stand still");
         return false;
     }
     uint64_t key = bakeFolder.empty() ? 0 : navbake::key(geometry, s);

@@ -29,6 +29,11 @@ class Collider : public Component {
     // Part of the level geometry the navigation mesh is built from. Only solid colliders without
     // a rigid body count.
     bool navigationStatic = false;
+    // For a trigger: the layers (bits, see layerBit) whose colliders it pairs with; every layer
+    // by default. A collider on another layer neither enters nor stays, and one already inside
+    // exits in the next step. When both sides are triggers, each must admit the other. Pairs
+    // left out cost nothing in the step, so a trigger that reacts to one kind of object says so.
+    uint32_t triggerLayers = kAllLayers;
 
     // The rigid body on this collider's own object that simulates it, if one is enabled.
     RigidBody* attachedRigidBody() const;

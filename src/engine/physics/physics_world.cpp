@@ -36,6 +36,12 @@ PairKey pairKey(const Collider& a, const Collider& b) {
     return ka < kb ? PairKey{ka, kb} : PairKey{kb, ka};
 }
 
+// A trigger pairs only with the layers it names; two triggers must each admit the other.
+bool admits(const Collider& trigger, const Collider& other) {
+    if (!(trigger.triggerLayers & layerBit(other.object().layer()))) return false;
+    return !other.isTrigger() || (other.triggerLayers & layerBit(trigger.object().layer())) != 0;
+}
+
 PhysicsEntry* entryOf(const btCollisionObject* o) {
     return o ? static_cast<PhysicsEntry*>(o->getUserPointer()) : nullptr;
 }
@@ -141,6 +147,19 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The step's pair callback. A pair with a trigger is shape-tested after the step
+// (collectTriggers), and nothing reads the contact manifold the step keeps for it but its
+// existence (a collider that leaves wakes the bodies it has one with). So the step makes such a
+// pair's algorithm and manifold in the step it would, and skips its shape tests from then on:
+// manifolds still come and go in the same steps, so the solver sees the same list in the same
+// order and the simulation is unchanged.
+void stepPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (pair.m_algorithm && !(a->hasContactResponse() && b->hasContactResponse())) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -213,6 +232,7 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
     impl_->world.setGravity(bt(gravity_));
+    impl_->dispatcher.setNearCallback(stepPair);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -717,7 +737,7 @@ void PhysicsWorld::Impl::collectTriggers() {
         // Pairs that can never count are dropped before the shape test.
         auto accept = [t](const PhysicsEntry* e) {
             return e && e->object && (t->movable() || e->movable()) &&
-                   &e->collider->object() != &t->collider->object();
+                   &e->collider->object() != &t->collider->object() && admits(*t->collider, *e->collider);
         };
         OverlapCollector<decltype(accept)> cb(accept, overlaps);
         cb.self = t->object.get();

@@ -14,9 +14,6 @@ namespace {
 float lerpU(float a, float b, float t) {
     return a + (b - a) * t;
 }
-Vec2 lerpU(Vec2 a, Vec2 b, float t) {
-    return {lerpU(a.x, b.x, t), lerpU(a.y, b.y, t)};
-}
 Vec3 lerpU(Vec3 a, Vec3 b, float t) {
     return {lerpU(a.x, b.x, t), lerpU(a.y, b.y, t), lerpU(a.z, b.z, t)};
 }
@@ -43,8 +40,23 @@ bool Tween::targetAlive() const {
     return true;
 }
 
+void Tween::capture() {
+    if (getFloat_) from_.x = getFloat_();
+    if (getVec_) from_ = getVec_();
+}
+
+// Calls a callback in place: a copy of one with a large capture would allocate. The callback may
+// kill or restart the tween (it stays in memory until the next sweep) or set a new callback,
+// which is then kept.
+void Tween::call(std::function<void()> Tween::*callback) {
+    uint32_t serial = callbackSerial_;
+    std::function<void()> fn = std::move(this->*callback);
+    fn();
+    if (callbackSerial_ == serial) this->*callback = std::move(fn);
+}
+
 void Tween::applyAt(float elapsed) {
-    if (!apply_ || !started_) return;
+    if (!(setFloat_ || setVec_) || !started_) return;
     float t;
     long long loop = 0;
     if (duration_ <= 0) {
@@ -59,15 +71,14 @@ void Tween::applyAt(float elapsed) {
         t = std::fmod(elapsed, duration_) / duration_;
     }
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-    apply_(evaluateEase(ease_, t, easeParams_));
+    float k = evaluateEase(ease_, t, easeParams_);
+    if (setFloat_) setFloat_(lerpU(from_.x, end_.x, k));
+    if (setVec_) setVec_(lerpU(from_, end_, k));
 }
 
 void Tween::finish() {
     complete_ = true;
-    if (onComplete_) {
-        auto fn = onComplete_;  // the callback may kill or restart this tween
-        fn();
-    }
+    if (onComplete_) call(&Tween::onComplete_);
     if (complete_ && autoKill_) killed_ = true;
 }
 
@@ -88,21 +99,15 @@ void Tween::step(float dt) {
     }
     if (!started_) {
         started_ = true;
-        if (capture_) capture_();
-        if (onStart_) {
-            auto fn = onStart_;
-            fn();
-        }
+        capture();
+        if (onStart_) call(&Tween::onStart_);
         if (killed_ || !targetAlive()) return;
     }
     elapsed_ += dt;
     bool done = loops_ > 0 && (duration_ <= 0 || elapsed_ >= duration_ * loops_);
     if (done) elapsed_ = std::max(duration_, 0.0f) * loops_;
     applyAt(elapsed_);
-    if (onUpdate_) {
-        auto fn = onUpdate_;
-        fn();
-    }
+    if (onUpdate_) call(&Tween::onUpdate_);
     if (done && !killed_) finish();
 }
 
@@ -120,11 +125,8 @@ void Tween::complete() {
     }
     if (!started_) {
         started_ = true;
-        if (capture_) capture_();
-        if (onStart_) {
-            auto fn = onStart_;
-            fn();
-        }
+        capture();
+        if (onStart_) call(&Tween::onStart_);
     }
     delayLeft_ = 0;
     elapsed_ = duration_ * std::max(loops_, 1);
@@ -153,19 +155,14 @@ Tweens& Tweens::current() {
     return Engine::current().subsystem<Tweens>();
 }
 
-Tween& Tweens::add(std::unique_ptr<Tween> t) {
-    t->autoKill_ = defaultAutoKill;
-    t->ease_ = defaultEase;
-    t->handle_ = table_.insert(t.get());
-    t->fresh_ = inPass_;
-    tweens_.push_back(std::move(t));
-    return *tweens_.back();
-}
-
-template <class V>
-Tween& Tweens::make(Component* target, SceneObject* object, std::function<V()> get,
-                    std::function<void(V)> set, V end, float duration) {
-    auto t = std::make_unique<Tween>();
+Tween& Tweens::add(Component* target, SceneObject* object, float duration) {
+    std::unique_ptr<Tween> t;
+    if (spare_.empty()) {
+        t = std::make_unique<Tween>();
+    } else {
+        t = std::move(spare_.back());
+        spare_.pop_back();
+    }
     t->duration_ = std::isnan(duration) || duration < 0 ? 0 : duration;
     if (target) {
         t->targetComponent_ = target;
@@ -175,99 +172,126 @@ Tween& Tweens::make(Component* target, SceneObject* object, std::function<V()> g
         t->targetObject_ = object;
         t->hasObjectTarget_ = true;
     }
-    auto from = std::make_shared<V>();
-    t->capture_ = [from, get] { *from = get(); };
-    t->apply_ = [from, set, end](float k) { set(lerpU(*from, end, k)); };
-    return add(std::move(t));
+    t->autoKill_ = defaultAutoKill;
+    t->ease_ = defaultEase;
+    t->handle_ = table_.insert(t.get());
+    t->fresh_ = inPass_;
+    tweens_.push_back(std::move(t));
+    return *tweens_.back();
+}
+
+Tween& Tweens::makeFloat(Component* target, SceneObject* object, std::function<float()> get,
+                         std::function<void(float)> set, float end, float duration) {
+    Tween& t = add(target, object, duration);
+    t.getFloat_ = std::move(get);
+    t.setFloat_ = std::move(set);
+    t.end_ = {end, 0, 0};
+    return t;
+}
+
+Tween& Tweens::makeVec(Component* target, SceneObject* object, std::function<Vec3()> get,
+                       std::function<void(Vec3)> set, Vec3 end, float duration) {
+    Tween& t = add(target, object, duration);
+    t.getVec_ = std::move(get);
+    t.setVec_ = std::move(set);
+    t.end_ = end;
+    return t;
 }
 
 Tween& Tweens::anchorPos(RectTransform& rect, Vec2 end, float duration) {
     RectTransform* r = &rect;  // only called while the target is alive (checked each step)
-    return make<Vec2>(
-        r, nullptr, [r] { return r->anchoredPosition; }, [r](Vec2 v) { r->anchoredPosition = v; }, end,
-        duration);
+    return makeVec(
+        r, nullptr,
+        [r] {
+            Vec2 p = r->anchoredPosition;
+            return Vec3{p.x, p.y, 0};
+        },
+        [r](Vec3 v) {
+            r->anchoredPosition = Vec2{v.x, v.y};
+        },
+        Vec3{end.x, end.y, 0}, duration);
 }
 
 Tween& Tweens::anchorPosX(RectTransform& rect, float endX, float duration) {
     RectTransform* r = &rect;
-    return make<float>(
+    return makeFloat(
         r, nullptr, [r] { return r->anchoredPosition.x; }, [r](float v) { r->anchoredPosition.x = v; }, endX,
         duration);
 }
 
 Tween& Tweens::anchorPosY(RectTransform& rect, float endY, float duration) {
     RectTransform* r = &rect;
-    return make<float>(
+    return makeFloat(
         r, nullptr, [r] { return r->anchoredPosition.y; }, [r](float v) { r->anchoredPosition.y = v; }, endY,
         duration);
 }
 
 Tween& Tweens::scale(SceneObject& object, Vec3 end, float duration) {
     SceneObject* o = &object;
-    return make<Vec3>(
+    return makeVec(
         nullptr, o, [o] { return o->transform().localScale(); },
         [o](Vec3 v) { o->transform().setLocalScale(v); }, end, duration);
 }
 
 Tween& Tweens::move(SceneObject& object, Vec3 end, float duration) {
     SceneObject* o = &object;
-    return make<Vec3>(
+    return makeVec(
         nullptr, o, [o] { return o->transform().position(); }, [o](Vec3 v) { o->transform().setPosition(v); },
         end, duration);
 }
 
 Tween& Tweens::localMove(SceneObject& object, Vec3 end, float duration) {
     SceneObject* o = &object;
-    return make<Vec3>(
+    return makeVec(
         nullptr, o, [o] { return o->transform().localPosition(); },
         [o](Vec3 v) { o->transform().setLocalPosition(v); }, end, duration);
 }
 
 Tween& Tweens::fade(Image& image, float end, float duration) {
     Image* g = &image;
-    return make<float>(
+    return makeFloat(
         g, nullptr, [g] { return g->color.a; }, [g](float v) { g->color.a = v; }, end, duration);
 }
 
 Tween& Tweens::fade(Text& text, float end, float duration) {
     Text* g = &text;
-    return make<float>(
+    return makeFloat(
         g, nullptr, [g] { return g->color.a; }, [g](float v) { g->color.a = v; }, end, duration);
 }
 
 Tween& Tweens::fade(CanvasGroup& group, float end, float duration) {
     CanvasGroup* g = &group;
-    return make<float>(
+    return makeFloat(
         g, nullptr, [g] { return g->alpha(); }, [g](float v) { g->setAlpha(v); }, end, duration);
 }
 
 Tween& Tweens::fillAmount(Image& image, float end, float duration) {
     Image* g = &image;
-    return make<float>(
+    return makeFloat(
         g, nullptr, [g] { return g->fillAmount(); }, [g](float v) { g->setFillAmount(v); }, end, duration);
 }
 
 Tween& Tweens::value(Slider& slider, float end, float duration) {
     Slider* s = &slider;
-    return make<float>(
+    return makeFloat(
         s, nullptr, [s] { return s->value(); }, [s](float v) { s->setValue(v); }, end, duration);
 }
 
 Tween& Tweens::value(Scrollbar& scrollbar, float end, float duration) {
     Scrollbar* s = &scrollbar;
-    return make<float>(
+    return makeFloat(
         s, nullptr, [s] { return s->value(); }, [s](float v) { s->setValue(v); }, end, duration);
 }
 
 Tween& Tweens::fieldOfView(Camera& camera, float end, float duration) {
     Camera* c = &camera;
-    return make<float>(
+    return makeFloat(
         c, nullptr, [c] { return c->fieldOfView(); }, [c](float v) { c->setFieldOfView(v); }, end, duration);
 }
 
 Tween& Tweens::to(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
                   Component* owner) {
-    return make<float>(owner, nullptr, std::move(getter), std::move(setter), end, duration);
+    return makeFloat(owner, nullptr, std::move(getter), std::move(setter), end, duration);
 }
 
 int Tweens::killTweensOf(const Component& target, bool complete) {
@@ -339,10 +363,21 @@ void Tweens::afterFrameStep() {
     sweep();
 }
 
+// Killed tweens leave the list in place (the rest keep their order) and are kept, reset, for
+// reuse: a reset drops their callbacks and the handles to their targets.
 void Tweens::sweep() {
-    auto dead = std::stable_partition(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->killed_; });
-    for (auto it = dead; it != tweens_.end(); ++it) table_.erase((*it)->handle_);
-    tweens_.erase(dead, tweens_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (!tweens_[i]->killed_) {
+            if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+            ++kept;
+            continue;
+        }
+        table_.erase(tweens_[i]->handle_);
+        *tweens_[i] = Tween{};
+        spare_.push_back(std::move(tweens_[i]));
+    }
+    tweens_.resize(kept);
 }
 
 }  // namespace salvo

@@ -61,14 +61,17 @@ class Tween {
     }
     Tween& onStart(std::function<void()> fn) {
         onStart_ = std::move(fn);
+        ++callbackSerial_;
         return *this;
     }
     Tween& onComplete(std::function<void()> fn) {
         onComplete_ = std::move(fn);
+        ++callbackSerial_;
         return *this;
     }
     Tween& onUpdate(std::function<void()> fn) {
         onUpdate_ = std::move(fn);
+        ++callbackSerial_;
         return *this;
     }
     Tween& setId(std::string id) {
@@ -102,15 +105,23 @@ class Tween {
     void applyAt(float elapsed);
     void finish();
     bool targetAlive() const;
+    void capture();
+    void call(std::function<void()> Tween::*callback);
 
     Handle handle_;
     Ref<Component> targetComponent_;
     ObjectRef targetObject_;
     bool hasComponentTarget_ = false;
     bool hasObjectTarget_ = false;
-    std::function<void()> capture_;
-    std::function<void(float)> apply_;  // eased fraction 0..1 (may overshoot)
+    // The target value: a float tween uses the first pair and x of from_/end_, the others the
+    // second (a Vec2 in x and y). Each getter and setter captures one pointer, so none allocates.
+    std::function<float()> getFloat_;
+    std::function<void(float)> setFloat_;
+    std::function<Vec3()> getVec_;
+    std::function<void(Vec3)> setVec_;
+    Vec3 from_, end_;
     std::function<void()> onStart_, onComplete_, onUpdate_;
+    uint32_t callbackSerial_ = 0;  // counts the callbacks set, to tell one replaced from inside
     std::string id_;
     float duration_ = 0;
     float delay_ = 0, delayLeft_ = 0;
@@ -177,14 +188,18 @@ class Tweens : public Subsystem {
     void afterFrameStep() override;
 
   private:
-    Tween& add(std::unique_ptr<Tween> t);
-    template <class V>
-    Tween& make(Component* target, SceneObject* object, std::function<V()> get, std::function<void(V)> set,
-                V end, float duration);
+    // A tween from the spare ones when there is one: the tweens of a mission's steady frames
+    // (pulses, fades) reuse the memory of those that ended.
+    Tween& add(Component* target, SceneObject* object, float duration);
+    Tween& makeFloat(Component* target, SceneObject* object, std::function<float()> get,
+                     std::function<void(float)> set, float end, float duration);
+    Tween& makeVec(Component* target, SceneObject* object, std::function<Vec3()> get,
+                   std::function<void(Vec3)> set, Vec3 end, float duration);
     void sweep();
 
     Engine& engine_;
     std::vector<std::unique_ptr<Tween>> tweens_;
+    std::vector<std::unique_ptr<Tween>> spare_;  // swept tweens, reset, for the next ones made
     HandleTable<Tween> table_;
     bool inPass_ = false;
 };

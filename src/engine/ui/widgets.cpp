@@ -13,23 +13,33 @@ float clampNumber(float v, float lo, float hi) {
     return std::isnan(v) ? lo : scalar::clamp(v, lo, hi);
 }
 
+// The object's components of type T, as getComponents lists them, until `fn` returns false;
+// without the list: the HUD asks this of its graphics every frame.
+template <class T, class Fn>
+bool eachComponent(const SceneObject& o, Fn fn) {
+    for (const auto& c : o.components())
+        if (!c->isDestroyPending())
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                if (!fn(*t)) return false;
+    return true;
+}
+
 // Canvas groups that apply to `o`: from the object itself upwards, stopping after a group that
 // ignores its parents.
 template <class Fn>
 void forEachGroup(const SceneObject& o, Fn fn) {
     for (const SceneObject* p = &o; p; p = p->parent()) {
-        for (CanvasGroup* g : p->getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!fn(*g)) return;
-            if (g->ignoreParentGroups) return;
-        }
+        bool goOn = eachComponent<CanvasGroup>(*p, [&](CanvasGroup& g) {
+            if (!g.enabled()) return true;
+            return fn(g) && !g.ignoreParentGroups;
+        });
+        if (!goOn) return;
     }
 }
 
 bool underDisabledCanvas(const SceneObject& o) {
     for (const SceneObject* p = &o; p; p = p->parent())
-        for (Canvas* c : p->getComponents<Canvas>())
-            if (!c->enabled()) return true;
+        if (!eachComponent<Canvas>(*p, [](Canvas& c) { return c.enabled(); })) return true;
     return false;
 }
 

@@ -12,6 +12,9 @@ Collider* CombatTrigger::ownCollider() const {
 }
 
 void CombatTrigger::start() {
+    // A trigger set up without its soldier is a layout fault; one whose soldier died and was
+    // removed later simply has nobody left to wake.
+    if (!AI) logWarning("combat trigger '" + object().name() + "' has no soldier to wake");
     shootingRange = getComponentInParent<ShootingRange>();
     if (!shootingRange)
         logWarning("combat trigger '" + object().name() +
@@ -24,9 +27,6 @@ void CombatTrigger::onTriggerStay(Collider& other) {
     if (EnemyArtificialIntelligence* ai = AI.get()) {
         ai->CombatMode();
         ai->CurrentCombatTrigger = this;
-    } else if (!warnedNoAI_) {
-        warnedNoAI_ = true;
-        logWarning("combat trigger '" + object().name() + "' has no soldier to wake");
     }
     Once = true;
     for (const Ref<CombatTrigger>& r : CombatTriggers) {

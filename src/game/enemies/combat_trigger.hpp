@@ -33,7 +33,6 @@ class CombatTrigger : public Component {
 
   private:
     Collider* ownCollider() const;
-    bool warnedNoAI_ = false;
 };
 
 }  // namespace salvo

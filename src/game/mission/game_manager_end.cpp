@@ -43,8 +43,10 @@ void GameManager::releaseFireHold() {
 void GameManager::pulse(SceneObject& o, float to, float half) {
     ObjectRef ref(&o);
     // Discarded when done, whatever the engine-wide default: a pulse is never replayed.
-    engine().subsystem<Tweens>().scale(o, to, half).setAutoKill(true).onComplete([this, ref, half] {
-        if (SceneObject* x = ref.get()) engine().subsystem<Tweens>().scale(*x, 1.0f, half).setAutoKill(true);
+    engine().subsystem<Tweens>().scale(o, to, half).setAutoKill(true).onComplete([ref, half] {
+        // Two small captures: the callback is kept inline, without an allocation per pulse.
+        if (SceneObject* x = ref.get())
+            x->engine().subsystem<Tweens>().scale(*x, 1.0f, half).setAutoKill(true);
     });
 }
 

@@ -121,6 +121,13 @@ fi
 check 0 store "played 0 missions" -- play --store @STORE --missions 0
 check 0 store "" SALVO_STORE="$dir/case$((n + 1))/prefs.sqlite" -- play --missions 0 --quiet
 
+# A quiet run prints its summary, and on standard error only warnings and errors: the game's
+# own log lines ("Dragging End", the outline's contact tags) are not for the person at the prompt.
+"$salvo" play --store "$dir/quiet.sqlite" --seed 1 --missions 2 --quiet >"$dir/out" 2>"$dir/err" ||
+  fail "quiet play exited $?: $(cat "$dir/err")"
+grep -q "^played 2 missions" "$dir/out" || fail "quiet play printed no summary: $(cat "$dir/out")"
+grep -vE '^(warning|error): ' "$dir/err" && fail "quiet play wrote log lines to standard error"
+
 # One store: play, dump, set.
 store="$dir/prefs.sqlite"
 "$salvo" play --store "$store" --seed 3 --missions 0 >"$dir/out" 2>&1 || fail "play exited $?: $(cat "$dir/out")"

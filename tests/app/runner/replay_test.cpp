@@ -229,7 +229,9 @@ TEST_F(ReplayTest, SealedLinesWithValuesOfTheWrongKindOrRangeAreRefusedNamingThe
     const std::string all = tapeBytes();
     const std::string rest = all.substr(all.find('\n') + 1);
     const Case headers[] = {
-        {R"({"format":"salvo-input-tape","version":1,"version":{"seed":1}})", "header is damaged"},
+        {R"({"format":"salvo-input-tape","version":{"seed":1}})", "header is damaged"},
+        // A repeated key makes the line no JSON object we read at all.
+        {R"({"format":"salvo-input-tape","version":1,"version":1})", "not a salvo recording"},
         {R"({"format":"salvo-input-tape","version":"1"})", "header is damaged"},
         {R"({"format":"salvo-input-tape","version":1.5})", "header is damaged"},
         {R"({"format":"salvo-input-tape","version":-3})", "format version -3"},

@@ -135,6 +135,12 @@ TEST_F(Agents, RebuildingOnDemandSeesNewObstaclesAndDisabledAgentsRefuseDestinat
     EXPECT_TRUE(log_->contains("a destination needs an enabled agent"));
 }
 
+TEST_F(Agents, ASceneWithoutStaticGeometryOrAgentsSaysNothing) {
+    loadScene([](Engine& e) { e.createObject("crate").addComponent<BoxCollider>(); });
+    EXPECT_FALSE(nav().hasMesh());
+    EXPECT_FALSE(log_->contains("navigation mesh"));
+}
+
 TEST_F(Agents, ASceneWithoutStaticGeometryLogsAndItsAgentsStandStill) {
     loadScene([this](Engine& e) {
         auto& o = e.createObject("soldier");

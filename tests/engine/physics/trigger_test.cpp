@@ -245,5 +245,34 @@ TEST_F(Triggers, ATriggerSwitchingItselfOffHearsTheExitAfterItsStepReturns) {
                                         "zone.exit:ball", "exit:ball (own collider off)", "ball.exit:zone"}));
 }
 
+TEST_F(Triggers, ATriggerPairsOnlyWithTheLayersItNames) {
+    buildPass(false);
+    mover->transform().setPosition({5, 0, 0});  // the ball, on layer 11
+    auto& other = addSphere(engine(), "other", {5, 0.5f, 0}, 0.5f, 4).object();
+    other.addComponent<RigidBody>()->setKinematic(true);
+    other.addComponent<EventLog>(&events);
+    zone->triggerLayers = layerBit(11);
+    engine().step();
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone"}))
+        << "the collider on layer 4 is not paired";
+    events.clear();
+    zone->triggerLayers = layerBit(4);
+    engine().step();  // the ball inside is left out now: it exits; the other enters
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.exit:ball", "ball.exit:zone", "zone.enter:other",
+                                                "other.enter:zone"}));
+    events.clear();
+    // Two triggers: each must admit the other.
+    zone->triggerLayers = kAllLayers;
+    engine().destroy(other);
+    mover->getComponent<Collider>()->setTrigger(true);
+    mover->getComponent<Collider>()->triggerLayers = layerBit(3);
+    engine().step();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "zone.enter:ball"), 0);
+    mover->getComponent<Collider>()->triggerLayers = kAllLayers;
+    events.clear();
+    engine().step();
+    EXPECT_EQ(events, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone"}));
+}
+
 }  // namespace
 }  // namespace salvo

@@ -201,6 +201,48 @@ TEST_F(Tweening, KeptTweensRestartAndKillStops) {
     EXPECT_FLOAT_EQ(rect_->anchoredPosition.x, 10.0f);
 }
 
+TEST_F(Tweening, ATweenMadeAfterOneEndedReusesItsMemoryButNothingElse) {
+    float v = 0;
+    int calls = 0;
+    Tween& first = tweens()
+                       .to([&] { return v; }, [&](float x) { v = x; }, 1, 0.1f)
+                       .setId("first")
+                       .setDelay(0.5f)
+                       .setLoops(3)
+                       .setEase(Ease::Linear)
+                       .onStart([&] { ++calls; })
+                       .onUpdate([&] { ++calls; })
+                       .onComplete([&] { ++calls; });
+    Handle old = first.handle();
+    first.kill();
+    engine().runFrames(1);  // swept
+    calls = 0;
+    rect_->anchoredPosition = {0, 0};
+    Tween& next = tweens().anchorPosX(*rect_, 100, 0.2f);
+    EXPECT_EQ(&next, &first) << "the swept tween's memory serves the next one";
+    EXPECT_EQ(tweens().find(old), nullptr);
+    EXPECT_EQ(next.id(), "");
+    EXPECT_EQ(next.ease(), tweens().defaultEase);
+    engine().runFrames(1);
+    EXPECT_NEAR(rect_->anchoredPosition.x, 75, 1e-3) << "no delay, one loop, the default ease";
+    engine().runFrames(2);
+    EXPECT_FLOAT_EQ(rect_->anchoredPosition.x, 100.0f);
+    EXPECT_EQ(calls, 0) << "the old callbacks are gone";
+    EXPECT_FLOAT_EQ(v, 0.0f);
+}
+
+TEST_F(Tweening, ACallbackThatSetsANewOneFromInsideKeepsTheNewOne) {
+    float v = 0;
+    std::vector<std::string> trace;
+    Tween& t = tweens().to([&] { return v; }, [&](float x) { v = x; }, 1, 1.0f);
+    t.onUpdate([&] {
+        trace.push_back("first");
+        t.onUpdate([&] { trace.push_back("second"); });
+    });
+    engine().runFrames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "second"}));
+}
+
 TEST_F(Tweening, ATweenStopsSilentlyWhenItsTargetIsDestroyed) {
     int completes = 0;
     tweens().fade(*image_, 0, 0.5f).onComplete([&] { ++completes; });

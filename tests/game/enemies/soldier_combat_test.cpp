@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "engine/anim/animator.hpp"
 #include "engine/navigation/navigation_agent.hpp"
@@ -51,13 +52,15 @@ TEST_F(SoldierCombat, AHitOnAnyBodyPartPutsEveryEnabledSoldierIntoCombatInThatFr
     Soldier off = soldier({15, 0, 30});
     off.ai->setEnabled(false);
     engine().runSeconds(1);
-    for (const char* part : {"LeftLeg", "Head", "Chest"}) {
-        SCOPED_TRACE(part);
+    std::vector<BulletCollisionDetection*> parts =
+        a.root->getComponentsInChildren<BulletCollisionDetection>();
+    ASSERT_GE(parts.size(), 3u);
+    for (BulletCollisionDetection* receiver : parts) {
+        SCOPED_TRACE(receiver->object().name());
         a.ai->CombatModeActive = b.ai->CombatModeActive = false;
-        auto* receiver = a.root->findChild(part)->getComponent<BulletCollisionDetection>();
-        ASSERT_NE(receiver, nullptr);
         ASSERT_TRUE(receiver->acceptsWeaponHits());
-        WeaponHit hit{30,   Vec3::forward(), {}, &rig.player->transform(), a.root->transform().position(),
+        // A graze, so that the soldier lives through a hit on every part.
+        WeaponHit hit{1,    Vec3::forward(), {}, &rig.player->transform(), a.root->transform().position(),
                       false};
         hit.isPlayer = true;
         receiver->receiveWeaponHit(hit);
@@ -150,6 +153,26 @@ TEST_F(SoldierCombat, ATriggerWithoutAShootingRangeWakesItsSoldierWithAWarning) 
     putPlayer({0, 0, -3});
     engine().runSeconds(0.5);
     EXPECT_FALSE(trigger->Once);
+}
+
+TEST_F(SoldierCombat, AZoneWhoseSoldierIsGoneStillDisarmsAndOnlyAZoneWithoutOneWarns) {
+    Soldier s = post(zonePost());
+    engine().runSeconds(1);
+    std::vector<CombatTrigger*> zone = triggersOf(s);
+    ASSERT_EQ(zone.size(), 3u);
+    engine().destroy(*s.root);  // its body was removed after it died
+    engine().runSeconds(0.2);
+    putPlayer({7, 0, 10});
+    engine().runSeconds(0.5);
+    EXPECT_TRUE(zone[2]->Once);
+    EXPECT_FALSE(zone[0]->getComponent<Collider>()->enabled());
+    EXPECT_FALSE(log_->contains("has no soldier to wake"));
+
+    SceneObject& t = engine().createObject("Unbound");
+    t.addComponent<BoxCollider>()->setTrigger(true);
+    t.addComponent<CombatTrigger>();
+    engine().runSeconds(0.2);
+    EXPECT_EQ(log_->count("combat trigger 'Unbound' has no soldier to wake"), 1);
 }
 
 }  // namespace

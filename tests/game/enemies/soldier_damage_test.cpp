@@ -111,8 +111,12 @@ TEST_F(SoldierDamage, AMeleeHitOfFiveTakesThirtyTwoTimesAndStartsBulletTime) {
     EXPECT_TRUE(deadAndLimp(t));
     auto* player = rig.player->getComponent<PlayerController>();
     EXPECT_TRUE(player->bulletTimeActive);
-    engine().runSeconds(1.0);
-    EXPECT_FALSE(player->bulletTimeActive);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.35f);
+    // 0.9 s of real time, whatever the slowed game clock shows.
+    double start = engine().time().realtimeSinceStartup();
+    while (player->bulletTimeActive && engine().time().realtimeSinceStartup() - start < 3) engine().step();
+    EXPECT_NEAR(engine().time().realtimeSinceStartup() - start, 0.9, 0.05);
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
 }
 
 TEST_F(SoldierDamage, AHitOfExactlyTheRemainingHealthKills) {
@@ -380,6 +384,7 @@ TEST_F(SoldierDamage, TheLastSoldierKilledByABulletFreezesUntilTheVisibleBulletA
     auto* psc = rig.player->getComponent<PlayerShootingController>();
     ASSERT_TRUE(psc->bulletInstance);
     float flight = distance(psc->bulletInstance->transform().position(), psc->bulletInstance->hitPoint);
+    EXPECT_NEAR(flight, 20.0f, 0.5f);  // from the gun to the chest 20 m ahead
     Vec3 point = psc->bulletInstance->hitPoint;
     auto* fx = rig.weapons->getComponent<WeaponEffects>();
     ASSERT_NE(fx, nullptr);
@@ -458,6 +463,47 @@ TEST_F(SoldierDamage, ADisabledBodyRemoverStopsItsTimer) {
     remover->setEnabled(false);
     engine().runSeconds(20);
     EXPECT_TRUE(t.s.root != nullptr && engine().findObject(t.s.root->name()) != nullptr);
+}
+
+TEST_F(SoldierDamage, TheBodyIsRemovedAfterTheStayTimeReadAtDeathAndNeverWhenItStays) {
+    struct Case {
+        const char* name;
+        bool removeBody;
+        SoldierDeath death;
+    };
+    const float stayTime = 3;
+    for (Case c : {Case{"ragdoll, removed", true, SoldierDeath::Ragdoll},
+                   Case{"ragdoll, stays", false, SoldierDeath::Ragdoll},
+                   Case{"dead replacement, removed", true, SoldierDeath::DeadReplacement},
+                   Case{"dead replacement, stays", false, SoldierDeath::DeadReplacement}}) {
+        SCOPED_TRACE(c.name);
+        spec.removeBody = c.removeBody;
+        soldierTemplate = makeSoldierTemplate(spec, testing::testGuns(), c.death);
+        Target t = target();
+        ObjectRef soldierRef(t.s.root);
+        // Alive it stays, past the template's stay time too.
+        engine().runSeconds(spec.bodyStayTime + 1);
+        ASSERT_TRUE(soldierRef);
+        t.damage->bodyStayTime = stayTime;
+        t.damage->ApplyDamage(100, Vec3::forward(), Vec3{}, attacker(), true, false, nullptr, 2.75f);
+        engine().step();
+        ObjectRef body = c.death == SoldierDeath::Ragdoll ? soldierRef : t.damage->dead;
+        EXPECT_EQ(static_cast<bool>(soldierRef), c.death == SoldierDeath::Ragdoll);
+        ASSERT_TRUE(body);
+        auto* remover = body->getComponent<BodyRemover>();
+        ASSERT_NE(remover, nullptr);
+        EXPECT_EQ(remover->enabled(), c.removeBody);
+        engine().runSeconds(stayTime - 0.2);
+        EXPECT_TRUE(body);
+        // The stay time was read when the timer started: a later change is not counted.
+        remover->bodyStayTime = 100;
+        engine().runSeconds(0.3);
+        EXPECT_EQ(static_cast<bool>(body), !c.removeBody);
+        engine().runSeconds(30);
+        EXPECT_EQ(static_cast<bool>(body), !c.removeBody);
+        if (SceneObject* b = body.get()) engine().destroy(*b);
+        engine().step();
+    }
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ TEST_F(SoldierGun, GunReloadedThenHalfASecondRefillsTenAndFiresOneBulletWithoutT
         for (int i = 0; i < magazine; ++i) shoot(s);
         EXPECT_EQ(s.shooter->shotsFired(), magazine);
         EXPECT_EQ(s.shooter->totalBullets, 0);
+        shoot(s);  // the first magazine is the scene's count: nothing more comes out of it
+        EXPECT_EQ(s.shooter->shotsFired(), magazine);
         engine().runSeconds(1);
         s.shooter->DeactivateGunMuzzle();
         s.shooter->GunReloaded();
@@ -135,6 +137,38 @@ TEST_F(SoldierGun, TheGunTakesEachPoseOnceAndTheFlagsSayWhichPose) {
     EXPECT_FALSE(holder->Run);
     holder->ToggleGun(false);
     EXPECT_FALSE(gun->activeSelf());
+}
+
+TEST_F(SoldierGun, EveryPoseTakesItsMarkersPoseAndOnlyItsOwnFlag) {
+    Soldier s = gunner();
+    auto* h = s.root->getComponent<EnemyGunHolder>();
+    struct Pose {
+        const char* name;
+        void (EnemyGunHolder::*call)();
+        ObjectRef EnemyGunHolder::*marker;
+        bool EnemyGunHolder::*flag;
+    };
+    const Pose poses[] = {
+        {"idle", &EnemyGunHolder::SwitchToIdleGunPosition, &EnemyGunHolder::IdleGunPosition,
+         &EnemyGunHolder::Idle},
+        {"walking", &EnemyGunHolder::SwitchToWalkingGunPosition, &EnemyGunHolder::WalkingGunPosition,
+         &EnemyGunHolder::Walking},
+        {"run", &EnemyGunHolder::SwitchToGunRunPosition, &EnemyGunHolder::GunRunPosition,
+         &EnemyGunHolder::Run},
+        {"shooting", &EnemyGunHolder::SwitchToGunShootingPosition, &EnemyGunHolder::GunShootingPosition,
+         &EnemyGunHolder::Shooting},
+    };
+    SceneObject* gun = h->Gun.get();
+    ASSERT_NE(gun, nullptr);
+    for (const Pose& p : poses) {
+        SCOPED_TRACE(p.name);
+        SceneObject* marker = (h->*p.marker).get();
+        ASSERT_NE(marker, nullptr);
+        (h->*p.call)();
+        EXPECT_LT(distance(gun->transform().position(), marker->transform().position()), 1e-4f);
+        EXPECT_LT(angleBetween(gun->transform().forward(), marker->transform().forward()), 0.1f);
+        for (const Pose& q : poses) EXPECT_EQ(h->*q.flag, &q == &p) << q.name;
+    }
 }
 
 TEST_F(SoldierGun, TheClipsDriveTheGunWhileTheSoldierShootsAtThePlayerInTheOpen) {

@@ -1,9 +1,11 @@
 // A whole mission with scripted soldiers, played by the bot through the touch controls: the soldiers
-// patrol, a combat zone wakes one, it shoots at the player, and the bot kills soldiers.
+// patrol, a combat zone wakes one, it shoots at the player, and the bot kills soldiers and takes a
+// gun one of them dropped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/navigation/navigation_agent.hpp"
@@ -20,8 +22,12 @@
 #include "game/enemies/shooting_range.hpp"
 #include "game/mission/bullet_cam.hpp"
 #include "kits/combat/weapon_hit_receiver.hpp"
+#include "kits/shooter/camera_rig.hpp"
 #include "kits/shooter/player_walker.hpp"
+#include "kits/shooter/positional_sound_player.hpp"
+#include "kits/shooter/weapon_behaviour.hpp"
 #include "kits/shooter/weapon_inventory.hpp"
+#include "kits/shooter/weapon_pickup.hpp"
 #include "mission_fixture.hpp"
 #include "runner/play_bot.hpp"
 
@@ -155,6 +161,48 @@ TEST_F(SoldierMission, TheLastEnemySoldiersBulletAndTheMissionsKillShotPlayAsOne
     EXPECT_FALSE(launcher->bulletInstance);
 }
 
+// The player's own gun on a soldier's body parts in a mission: the head takes twice the shot's
+// damage but counts no headshot (the weapon counts those only on receivers with the head flag,
+// and a soldier's parts carry none); a killing hit from close by plays the headshot sound.
+TEST_F(SoldierMission, AHeadHitOnASoldierTakesDoubleDamageAndCountsNoHeadshot) {
+    startMission(4, 4);  // "Dust", its second mission: one soldier, the sentry
+    engine().runSeconds(1.0);
+    std::vector<EnemyArtificialIntelligence*> soldiers = engine().findAll<EnemyArtificialIntelligence>();
+    ASSERT_EQ(soldiers.size(), 1u);
+    SceneObject& sentry = soldiers[0]->object();
+    auto* damage = sentry.getComponent<CharacterDamage>();
+    GameManager& g = gm();
+    Vec3 front = sentry.transform().position() + sentry.transform().forward() * 4.0f;
+    g.playerObj->transform().setPosition({front.x, g.playerObj->transform().position().y, front.z});
+    engine().step();  // the camera follows
+    CameraRig* rig = CameraRig::onMainCamera(engine());
+    ASSERT_NE(rig, nullptr);
+    WeaponBehaviour* gun = g.playerWaeapons->current();
+    ASSERT_NE(gun, nullptr);
+    auto shootAt = [&](const char* part) {
+        Transform& cam = rig->object().transform();
+        Vec3 at = sentry.findChild(part)->transform().position();
+        cam.setRotation(Quat::lookRotation((at - cam.position()).normalized()));
+        PositionalSoundPlayer::clear();
+        return gun->fireOneShot();
+    };
+    int headShotsBefore = g.toalHeadShots;
+    gun->damage = 20;
+    ASSERT_TRUE(shootAt("Chest"));
+    EXPECT_FLOAT_EQ(damage->hitPoints, 80);
+    ASSERT_TRUE(shootAt("Head"));
+    EXPECT_FLOAT_EQ(damage->hitPoints, 40);
+    EXPECT_TRUE(soldiers[0]->CombatModeActive);
+    EXPECT_EQ(g.toalHeadShots, headShotsBefore);
+    // The kill, 4 m away through the head: the sound, still no headshot.
+    ASSERT_TRUE(shootAt("Head"));
+    EXPECT_LE(damage->hitPoints, 0);
+    size_t sounds = 0;
+    for (const PositionalSound& p : PositionalSoundPlayer::played()) sounds += p.clip == "HeadShot";
+    EXPECT_EQ(sounds, 1u);
+    EXPECT_EQ(g.toalHeadShots, headShotsBefore);
+}
+
 struct Watched {
     Ref<EnemyArtificialIntelligence> soldier;  // a dead soldier's body is removed in time
     Vec3 start;
@@ -224,6 +272,88 @@ TEST_F(SoldierMission, TheBotPlaysAMissionWhoseSoldiersPatrolWakeInTheirZoneShoo
         EXPECT_GT(died, 0) << "the bot killed no soldier";
     }
 }
+
+struct BotCase {
+    int mission;
+    uint64_t seed;
+};
+
+// Each case in a fresh engine and store, so a gun taken in one case is not in hand in the next.
+class SoldierGunMission : public MissionTest, public ::testing::WithParamInterface<BotCase> {};
+
+// "Dust", its 4th and 8th missions: the sentry at the mosque (and from the 8th the phone soldier)
+// fall as ragdolls and drop their guns. The bot plays each mission from its start; once the fight
+// is quiet it walks into a dropped gun, which becomes the gun in its hands, as any gun lying in a
+// mission does.
+TEST_P(SoldierGunMission, TheBotKillsSoldiersAndTakesAGunOneOfThemDropped) {
+    int died = 0;
+    CharacterDamage::onEnemyDie(engine()).add([&died](EnemyArtificialIntelligence*) { ++died; });
+    const BotCase c = GetParam();
+    runner::PlayBot bot(engine(), runner::Skill::at(runner::kDefaultSkillLevel), c.seed);
+    bot.attach();
+    startMission(c.mission, c.mission);
+    engine().step();
+    bot.sceneLoaded();
+    WeaponInventory* inventory = gm().playerWaeapons.get();
+    ASSERT_NE(inventory, nullptr);
+    struct Dropped {
+        ObjectRef pickup;
+        int gun = 0;
+        float playerDistance = 0;  // in the frame before it went
+        bool gone = false;
+    };
+    std::vector<Dropped> dropped;
+    int taken = 0;
+    double end = engine().time().time() + 600;
+    while (!gm().completed && !gm().failed && engine().time().time() < end) {
+        int heldBefore = inventory->currentWeapon;
+        bot.think();
+        engine().step();
+        if (gm().completed) break;  // the mission's end clears what lies about
+        Vec3 player = gm().playerObj->transform().position();
+        for (Dropped& d : dropped) {
+            if (d.gone) continue;
+            if (SceneObject* pickup = d.pickup.get()) {
+                d.playerDistance =
+                    distance(Vec3{pickup->transform().position().x, 0, pickup->transform().position().z},
+                             Vec3{player.x, 0, player.z});
+                continue;
+            }
+            // Gone for good (it stays until taken): the player walked into it and holds the gun.
+            d.gone = true;
+            EXPECT_LT(d.playerDistance, 1.5f);
+            if (taken == 0) {
+                EXPECT_NE(heldBefore, d.gun) << "the gun in hand changes";
+            }
+            EXPECT_EQ(inventory->currentWeapon, d.gun);
+            WeaponBehaviour* held = inventory->current();
+            ASSERT_NE(held, nullptr);
+            EXPECT_TRUE(held->object().activeInHierarchy());
+            ++taken;
+        }
+        for (CharacterDamage* damage : engine().findAll<CharacterDamage>()) {
+            SceneObject* pickup = damage->gunInst.get();
+            if (!pickup || std::any_of(dropped.begin(), dropped.end(),
+                                       [&](const Dropped& d) { return d.pickup.get() == pickup; }))
+                continue;
+            auto* gun = pickup->getComponent<WeaponPickup>();
+            ASSERT_NE(gun, nullptr);
+            dropped.push_back({pickup, gun->weaponNumber, 1e9f});
+        }
+    }
+    EXPECT_TRUE(gm().completed);
+    EXPECT_GT(died, 0) << "the bot killed no soldier";
+    EXPECT_FALSE(dropped.empty());
+    EXPECT_GT(taken, 0) << "the bot took no dropped gun";
+}
+
+INSTANTIATE_TEST_SUITE_P(DustMissions, SoldierGunMission,
+                         ::testing::Values(BotCase{10, 1}, BotCase{10, 2}, BotCase{10, 3}, BotCase{22, 1},
+                                           BotCase{22, 2}),
+                         [](const ::testing::TestParamInfo<BotCase>& info) {
+                             return "Mission" + std::to_string(info.param.mission) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 // "Dust", mission 10, starts in sight of the mosque's sentry. Made so that no shot can bring it
 // down, it would hold the bot for ever; the bot leaves it and finishes the mission on the others.
