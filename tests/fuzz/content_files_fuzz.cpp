@@ -1,13 +1,15 @@
 // The content readers on any bytes: the first byte picks the file (enemy kinds, a scene layout,
-// missions, the ads settings), the rest is its text. A reader returns the content or a LoadError;
-// it never crashes, hangs or throws.
+// missions, the ads settings, the soldier, the gun catalogue, the web pages), the rest is its text. A reader
+// returns the content or a LoadError; it never crashes, hangs or throws.
 #include <cstdlib>
 #include <optional>
 
 #include "content/content.hpp"
+#include "content/guns.hpp"
 #include "engine/log.hpp"
 #include "fuzz_input.hpp"
 #include "game/services/ads_settings.hpp"
+#include "game/services/web_pages.hpp"
 
 using namespace salvo;
 
@@ -37,14 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool once = [] {
         setLogToStderr(false);
         real();
-        // The ads settings are read from the resource root: this process's scratch folder.
+        // The ads settings and web pages are read from the resource root: this process's scratch folder.
         setenv("SALVO_CONTENT", fuzz::scratch().c_str(), 1);
         return true;
     }();
     (void)once;
     fuzz::Bytes in(data, size);
     const auto& root = fuzz::scratch();
-    switch (in.byte() % 4) {
+    switch (in.byte() % 7) {
         case 0:
             fuzz::writeFile("enemy_kinds.json", in.rest());
             expectLoadedOrError(content::loadEnemyKinds("enemy_kinds.json", root));
@@ -64,6 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 3:
             fuzz::writeFile("ScriptableObject/Ads_Settings.json", in.rest());
             loadAdsSettings();
+            break;
+        case 4:
+            fuzz::writeFile("soldier.json", in.rest());
+            expectLoadedOrError(content::loadSoldier("soldier.json", root));
+            break;
+        case 5:
+            expectLoadedOrError(content::parseGunCatalogue(in.rest()));
+            break;
+        case 6:
+            fuzz::writeFile("ScriptableObject/Web_Pages.json", in.rest());
+            loadWebPages();
             break;
     }
     return 0;

@@ -1,10 +1,12 @@
 // A recording of a run on any bytes: it reads as a whole recording or is refused with a reason,
-// never a throw or a crash; a recording that reads writes back to the same frames.
+// never a throw or a crash; a recording that reads writes back to the same frames, and its options
+// are taken into a run or refused with a reason.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "runner/input_tape.hpp"
+#include "runner/runner.hpp"
 
 using namespace salvo::runner;
 
@@ -22,5 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!again.tape || again.tape->frames.size() != tape.frames.size() ||
         again.tape->endFrame != tape.endFrame)
         std::abort();
+    RunOptions options;
+    std::string error;
+    if (!applyRecordedOptions(tape.header.options, options, error) && error.empty()) std::abort();
     return 0;
 }

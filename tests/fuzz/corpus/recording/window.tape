@@ -1,0 +1,4 @@
+{"format":"salvo-input-tape","version":1,"content":"a9ec37e5dec8583a","options":{"seed":1,"missions":3,"campaign":false,"level":null,"skill":0.5,"frameTime":0.01666666753590107,"botPlays":false,"botToMission":false,"missionTimeLimit":null,"campaignMissionLimit":1000,"chaosSeed":null,"device":{"graphicsShaderLevel":50,"deviceModel":"Desktop","systemMemorySize":16384,"operatingSystem":"Linux"},"services":{"waitForDelivery":true,"adsLatency":0.5,"adsFill":1.0,"adsShowSeconds":5.0,"rewardedClosed":false,"adsDoubleCallbacks":false,"adsSeed":1,"analyticsStatus":0,"analyticsLatency":0.1,"remoteConfigFile":"","remoteLatency":0.2,"remoteFail":false}},"store":{}}	92e44ca4aa1dbac2
+{"f":1,"dt":0.01666666753590107}	9fddf6ded14ec08c
+{"f":31,"b":{"Reload":false,"Select Next Weapon":false,"Throw Grenade":false,"Zoom":false},"a":{"Joystick Move X":0.0,"Joystick Move Y":0.0,"Mouse X":0.0,"Mouse Y":-0.0}}	67b27f6c244994ec
+{"end":120}	abb7fedd968badbb
