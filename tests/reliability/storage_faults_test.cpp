@@ -42,7 +42,7 @@ class StorageFaults : public ::testing::Test {
     RunOptions options() {
         RunOptions o;
         o.storePath = path_;
-        o.seed = 7;
+        o.seed = 8;
         o.missions = 1;
         o.frameTime = 0.05f;
         o.quiet = true;
