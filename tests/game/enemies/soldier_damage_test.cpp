@@ -486,8 +486,10 @@ TEST_F(SoldierDamage, TheBodyIsRemovedAfterTheStayTimeReadAtDeathAndNeverWhenItS
         ASSERT_TRUE(soldierRef);
         t.damage->bodyStayTime = stayTime;
         t.damage->ApplyDamage(100, Vec3::forward(), Vec3{}, attacker(), true, false, nullptr, 2.75f);
+        // Read while the soldier is still there: a dead replacement takes its place at the frame's end.
+        ObjectRef replacement = t.damage->dead;
         engine().step();
-        ObjectRef body = c.death == SoldierDeath::Ragdoll ? soldierRef : t.damage->dead;
+        ObjectRef body = c.death == SoldierDeath::Ragdoll ? soldierRef : replacement;
         EXPECT_EQ(static_cast<bool>(soldierRef), c.death == SoldierDeath::Ragdoll);
         ASSERT_TRUE(body);
         auto* remover = body->getComponent<BodyRemover>();
