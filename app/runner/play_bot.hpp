@@ -87,6 +87,9 @@ class PlayBot {
     void remember(const Seen& seen);
     bool radarBlip(Vec3 eye, Vec3& out);
     Vec3 steer(Vec3 eye, Vec3 goal);
+    // A roaming goal, drawn afresh every few seconds.
+    Vec3 wanderGoal(Vec3 eye, double now);
+    void walkTo(Vec3 eye, Vec3 forward, Vec3 goal, float dt);
     void fightMove(Vec3 eye, Vec3 forward, const Seen& seen, double now);
     // The place behind low cover it holds; false when there is none near.
     bool coverSpot(Vec3 eye, double now);
@@ -155,6 +158,7 @@ class PlayBot {
     Vec3 coverSpot_;
     Vec3 wanderGoal_;
     double nextWander_ = 0;
+    double lastOnEnemy_ = 0;  // when its crosshair last rested on a living enemy
     bool hasCover_ = false;
     double nextCoverPick_ = 0;
     float strafeDir_ = 1;
