@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/registry.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/scalar.hpp"
@@ -417,9 +418,15 @@ bool PlayBot::visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out)
 }
 
 void PlayBot::gatherEnemies() {
+    // From the enemies' registries, not a scan of the scene: a root carries one or both.
     enemies_.clear();
-    for (const auto& o : engine_.objects())
-        if (livingEnemy(*o)) enemies_.push_back(o.get());
+    auto take = [this](Component& c) {
+        SceneObject& root = c.object();
+        if (livingEnemy(root) && std::find(enemies_.begin(), enemies_.end(), &root) == enemies_.end())
+            enemies_.push_back(&root);
+    };
+    engine_.subsystem<Registry<EnemyArtificialIntelligence>>().forEach(take);
+    engine_.subsystem<Registry<AIMotor>>().forEach(take);
     double now = engine_.time().time();
     std::erase_if(soldiersSeen_, [now](const Sighting& s) {
         SceneObject* e = s.enemy.get();
@@ -715,7 +722,12 @@ void PlayBot::play() {
         return;
     }
     double now = engine_.time().time();
-    if (PlayerController* pc = engine_.findFirst<PlayerController>()) {
+    PlayerController* pc = player_.get();
+    if (!pc || pc->isDestroyPending() || !pc->object().activeInHierarchy()) {
+        pc = engine_.findFirst<PlayerController>();
+        player_ = pc;
+    }
+    if (pc) {
         health_ = pc->hitPoints;
         if (health_ < healthBefore_) lastHurtTime_ = now;
         healthBefore_ = health_;

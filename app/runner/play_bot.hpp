@@ -13,6 +13,7 @@
 #include "engine/random.hpp"
 #include "engine/ref.hpp"
 #include "engine/vec.hpp"
+#include "kits/shooter/player_controller.hpp"
 #include "runner/input_seam.hpp"
 #include "runner/skill.hpp"
 
@@ -127,6 +128,7 @@ class PlayBot {
 
     // What it has in mind.
     std::vector<SceneObject*> enemies_;  // this frame's living enemies
+    Ref<PlayerController> player_;       // the scene's, found again when it goes
     struct Sighting {
         ObjectRef enemy;
         Vec3 at;
