@@ -217,7 +217,7 @@ template <class T>
 T* Engine::findFirst() const {
     for (Component* c : components_) {
         if (c->isDestroyPending() || !c->object().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = detail::componentCast<T>(c)) return t;
     }
     return nullptr;
 }
@@ -234,7 +234,7 @@ void Engine::findAll(std::vector<T*>& out, bool includeInactive) const {
     out.clear();
     for (Component* c : components_) {
         if (c->isDestroyPending() || (!includeInactive && !c->object().activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = detail::componentCast<T>(c)) out.push_back(t);
     }
 }
 
