@@ -186,6 +186,7 @@ class Engine {
     size_t activationDepth_ = 0;
     std::vector<Handle> pendingWake_;
     std::vector<Handle> pendingStart_;
+    std::vector<Handle> spareStartBatch_;
     bool destroyQueued_ = false;
     struct TimedDestroy {
         ObjectRef target;

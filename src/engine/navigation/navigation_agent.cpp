@@ -16,6 +16,7 @@ constexpr int kMaxVisited = 16;
 }  // namespace
 
 void NavigationAgent::onEnable() {
+    corners_.reserve(kMaxPathPolys);
     NavigationWorld& world = engine().subsystem<NavigationWorld>();
     world.addAgent(*this);
     place(world, transform().position());

@@ -12,6 +12,10 @@
 
 namespace salvo {
 
+// The longest path, in polygons and in corners. Agents keep room for one from when they are
+// enabled, so finding a path never allocates.
+inline constexpr int kMaxPathPolys = 512;
+
 struct NavigationWorld::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;

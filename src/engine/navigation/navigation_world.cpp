@@ -18,7 +18,6 @@
 namespace salvo {
 
 namespace {
-constexpr int kMaxPathPolys = 512;
 constexpr int kMaxNodes = 4096;
 constexpr unsigned short kWalkFlag = 1;
 
@@ -87,8 +86,6 @@ dtPolyRef NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 targe
     if (dtStatusFailed(
             query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
         return 0;
-    // Room for the longest path at once: an agent's later paths reuse it.
-    if (corners.capacity() < static_cast<size_t>(n)) corners.reserve(kMaxPathPolys);
     for (int i = 0; i < n; ++i)
         corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
     return reached && n > 0 ? endRef : 0;
