@@ -486,8 +486,9 @@ TEST_F(SoldierDamage, TheBodyIsRemovedAfterTheStayTimeReadAtDeathAndNeverWhenItS
         ASSERT_TRUE(soldierRef);
         t.damage->bodyStayTime = stayTime;
         t.damage->ApplyDamage(100, Vec3::forward(), Vec3{}, attacker(), true, false, nullptr, 2.75f);
-        engine().step();
+        // Read before the step: a soldier swapped for its dead body is gone after it.
         ObjectRef body = c.death == SoldierDeath::Ragdoll ? soldierRef : t.damage->dead;
+        engine().step();
         EXPECT_EQ(static_cast<bool>(soldierRef), c.death == SoldierDeath::Ragdoll);
         ASSERT_TRUE(body);
         auto* remover = body->getComponent<BodyRemover>();
