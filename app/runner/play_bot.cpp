@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/registry.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/scalar.hpp"
@@ -120,6 +121,8 @@ constexpr double kGiveUpTarget = 15.0;
 constexpr double kFightBreak = 3.0;
 // Nobody seen for this long (and not hurt) is no longer a fight: it leaves cover and hunts.
 constexpr double kQuietSeconds = 8.0;
+// This long without an enemy in its crosshair, and none on the radar: it stops looking round on the spot.
+constexpr double kLostSeconds = 30.0;
 // A person glances at the result of a toggle before touching it again.
 constexpr double kFireToggleSeconds = 1.0;
 
@@ -415,9 +418,15 @@ bool PlayBot::visible(SceneObject& enemy, const char* part, Vec3 eye, Seen& out)
 }
 
 void PlayBot::gatherEnemies() {
+    // From the enemies' registries, not a scan of the scene: a root carries one or both.
     enemies_.clear();
-    for (const auto& o : engine_.objects())
-        if (livingEnemy(*o)) enemies_.push_back(o.get());
+    auto take = [this](Component& c) {
+        SceneObject& root = c.object();
+        if (livingEnemy(root) && std::find(enemies_.begin(), enemies_.end(), &root) == enemies_.end())
+            enemies_.push_back(&root);
+    };
+    engine_.subsystem<Registry<EnemyArtificialIntelligence>>().forEach(take);
+    engine_.subsystem<Registry<AIMotor>>().forEach(take);
     double now = engine_.time().time();
     std::erase_if(soldiersSeen_, [now](const Sighting& s) {
         SceneObject* e = s.enemy.get();
@@ -672,6 +681,23 @@ Vec3 PlayBot::steer(Vec3 eye, Vec3 goal) {
     return Vec3{std::sin(base), 0.0f, std::cos(base)};
 }
 
+Vec3 PlayBot::wanderGoal(Vec3 eye, double now) {
+    if (now >= nextWander_) {
+        float a = random_.range(-180.0f, 180.0f) / kRadToDeg;
+        wanderGoal_ = eye + Vec3{std::sin(a), 0.0f, std::cos(a)} * 15.0f;
+        nextWander_ = now + 4.0;
+    }
+    return wanderGoal_;
+}
+
+void PlayBot::walkTo(Vec3 eye, Vec3 forward, Vec3 goal, float dt) {
+    // Round obstacles; it walks once it faces the way.
+    Vec3 heading = steer(eye, goal);
+    turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
+    Vec3 flat{forward.x, 0.0f, forward.z};
+    if (flat.magnitude() > 1e-3f && dot(flat.normalized(), heading) > 0.85f) moveY_ = 1.0f;
+}
+
 SceneObject* PlayBot::enemyInCrosshair(Vec3 eye, Vec3 forward) {
     PhysicsWorld* physics = engine_.findSubsystem<PhysicsWorld>();
     if (!physics) return nullptr;
@@ -696,7 +722,12 @@ void PlayBot::play() {
         return;
     }
     double now = engine_.time().time();
-    if (PlayerController* pc = engine_.findFirst<PlayerController>()) {
+    PlayerController* pc = player_.get();
+    if (!pc || pc->isDestroyPending() || !pc->object().activeInHierarchy()) {
+        pc = engine_.findFirst<PlayerController>();
+        player_ = pc;
+    }
+    if (pc) {
         health_ = pc->hitPoints;
         if (health_ < healthBefore_) lastHurtTime_ = now;
         healthBefore_ = health_;
@@ -706,6 +737,7 @@ void PlayBot::play() {
     Vec3 forward = cam->transform().forward();
     gatherEnemies();
     SceneObject* inCrosshair = enemyInCrosshair(eye, forward);
+    if (inCrosshair || lastOnEnemy_ == 0) lastOnEnemy_ = now;
     Seen seen;
     if (findTarget(seen) && keepTarget(*seen.root, inCrosshair == seen.root, now)) {
         if (livingSoldier(*seen.root)) fireByHand(now);
@@ -749,17 +781,14 @@ void PlayBot::play() {
             // Nobody in sight for a while: head for the nearest blip on the radar, round obstacles.
             // A long search that finds nobody means the way is blocked: it tries another way a while.
             if (now - lastSeenTime_ > 20.0) {
-                if (now >= nextWander_) {
-                    float a = random_.range(-180.0f, 180.0f) / kRadToDeg;
-                    wanderGoal_ = eye + Vec3{std::sin(a), 0.0f, std::cos(a)} * 15.0f;
-                    nextWander_ = now + 4.0;
-                }
-                if (static_cast<long>((now - lastSeenTime_) / 4.0) % 2 == 1) blip = wanderGoal_;
+                Vec3 wander = wanderGoal(eye, now);
+                if (static_cast<long>((now - lastSeenTime_) / 4.0) % 2 == 1) blip = wander;
             }
-            Vec3 heading = steer(eye, blip);
-            turnTowards(eye, forward, eye + heading * 10.0f, skill_.turnRateDeg * 0.6f * dt);
-            Vec3 flat{forward.x, 0.0f, forward.z};
-            if (flat.magnitude() > 1e-3f && dot(flat.normalized(), heading) > 0.85f) moveY_ = 1.0f;
+            walkTo(eye, forward, blip, dt);
+        } else if (now - lastOnEnemy_ > kLostSeconds) {
+            // Long without an enemy in its sights and none on the radar: the ones it glimpses are
+            // out of its reach from here, so it roams.
+            walkTo(eye, forward, wanderGoal(eye, now), dt);
         } else {
             float sweep = std::min(skill_.turnRateDeg * 0.5f, 120.0f) * dt * scanDir_;
             float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;

@@ -13,6 +13,7 @@
 #include "engine/random.hpp"
 #include "engine/ref.hpp"
 #include "engine/vec.hpp"
+#include "kits/shooter/player_controller.hpp"
 #include "runner/input_seam.hpp"
 #include "runner/skill.hpp"
 
@@ -87,6 +88,9 @@ class PlayBot {
     void remember(const Seen& seen);
     bool radarBlip(Vec3 eye, Vec3& out);
     Vec3 steer(Vec3 eye, Vec3 goal);
+    // A roaming goal, drawn afresh every few seconds.
+    Vec3 wanderGoal(Vec3 eye, double now);
+    void walkTo(Vec3 eye, Vec3 forward, Vec3 goal, float dt);
     void fightMove(Vec3 eye, Vec3 forward, const Seen& seen, double now);
     // The place behind low cover it holds; false when there is none near.
     bool coverSpot(Vec3 eye, double now);
@@ -124,6 +128,7 @@ class PlayBot {
 
     // What it has in mind.
     std::vector<SceneObject*> enemies_;  // this frame's living enemies
+    Ref<PlayerController> player_;       // the scene's, found again when it goes
     struct Sighting {
         ObjectRef enemy;
         Vec3 at;
@@ -155,6 +160,7 @@ class PlayBot {
     Vec3 coverSpot_;
     Vec3 wanderGoal_;
     double nextWander_ = 0;
+    double lastOnEnemy_ = 0;  // when its crosshair last rested on a living enemy
     bool hasCover_ = false;
     double nextCoverPick_ = 0;
     float strafeDir_ = 1;

@@ -1,10 +1,14 @@
 #pragma once
 // A component: behaviour attached to a scene object. The engine calls its steps in the order
 // written in docs/engine-lifecycle.md.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/handle.hpp"
@@ -122,6 +126,41 @@ class Component {
 
 // ---- SceneObject templates that need Component ----
 
+namespace detail {
+
+// dynamic_cast<T*>(c), remembered per dynamic type of c: a frame asks the same questions of the
+// same few component types again and again, and a cast that fails compares type names all the
+// way up the class tree. Without virtual bases the answer (null, or the pointer's offset) is the
+// same for every object of one dynamic type.
+template <class T>
+T* componentCast(Component* c) {
+    constexpr size_t kSlots = 64;
+    constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kNotA;
+    };
+    thread_local std::array<Slot, kSlots> slots{};
+    const std::type_info* type = &typeid(*c);
+    size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) % kSlots;
+    for (size_t i = 0; i < kSlots; ++i, at = (at + 1) % kSlots) {
+        Slot& s = slots[at];
+        if (s.type == type) {
+            if (s.offset == kNotA) return nullptr;
+            return static_cast<T*>(static_cast<void*>(reinterpret_cast<char*>(c) + s.offset));
+        }
+        if (!s.type) {
+            T* t = dynamic_cast<T*>(c);
+            s.type = type;
+            s.offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotA;
+            return t;
+        }
+    }
+    return dynamic_cast<T*>(c);  // more types asked about than remembered
+}
+
+}  // namespace detail
+
 template <class T, class... Args>
 T* SceneObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
@@ -133,7 +172,7 @@ template <class T>
 T* SceneObject::getComponent() const {
     for (auto& c : components_)
         if (!c->destroyPending_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::componentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -142,7 +181,7 @@ std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyPending_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::componentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

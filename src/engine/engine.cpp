@@ -259,7 +259,9 @@ void Engine::endBuild() {
 
 void Engine::runStarts() {
     for (int pass = 0; pass < kMaxStartPasses && !pendingStart_.empty(); ++pass) {
-        std::vector<Handle> batch;
+        // The two lists trade storage, so queueing starts allocates only past the largest batch yet.
+        std::vector<Handle> batch = std::move(spareStartBatch_);
+        batch.clear();
         batch.swap(pendingStart_);
         for (Handle h : batch) {
             Component* c = lookup(h);
@@ -270,6 +272,8 @@ void Engine::runStarts() {
             refreshRunnable(*c);
             c->start();
         }
+        batch.clear();
+        spareStartBatch_ = std::move(batch);
     }
 }
 

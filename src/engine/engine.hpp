@@ -186,6 +186,7 @@ class Engine {
     size_t activationDepth_ = 0;
     std::vector<Handle> pendingWake_;
     std::vector<Handle> pendingStart_;
+    std::vector<Handle> spareStartBatch_;
     bool destroyQueued_ = false;
     struct TimedDestroy {
         ObjectRef target;
@@ -217,7 +218,7 @@ template <class T>
 T* Engine::findFirst() const {
     for (Component* c : components_) {
         if (c->isDestroyPending() || !c->object().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = detail::componentCast<T>(c)) return t;
     }
     return nullptr;
 }
@@ -234,7 +235,7 @@ void Engine::findAll(std::vector<T*>& out, bool includeInactive) const {
     out.clear();
     for (Component* c : components_) {
         if (c->isDestroyPending() || (!includeInactive && !c->object().activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = detail::componentCast<T>(c)) out.push_back(t);
     }
 }
 

@@ -42,6 +42,8 @@ class SceneObject {
     // Absent (nullptr) when the index is out of range.
     SceneObject* child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     const std::vector<SceneObject*>& children() const { return children_; }
+    // Room for `n` children, so attaching that many later allocates nothing.
+    void reserveChildren(size_t n) { children_.reserve(n); }
     // First direct child with this name, or nullptr.
     SceneObject* findChild(std::string_view name) const;
     bool isChildOf(const SceneObject& ancestor) const;

@@ -18,7 +18,6 @@
 namespace salvo {
 
 namespace {
-constexpr int kMaxPathPolys = 512;
 constexpr int kMaxNodes = 4096;
 constexpr unsigned short kWalkFlag = 1;
 
@@ -62,20 +61,21 @@ dtPolyRef NavigationWorld::Impl::nearestWidening(Vec3 p, float agentHeight, Vec3
     return 0;
 }
 
-void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
-                                 std::vector<Vec3>& corners) const {
+dtPolyRef NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
+                                      std::vector<Vec3>& corners) const {
     corners.clear();
     Vec3 end;
     dtPolyRef endRef = nearestWidening(target, agentHeight, end);
-    if (!query || !startRef || !endRef) return;
+    if (!query || !startRef || !endRef) return 0;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     float s[3] = {start.x, start.y, start.z};
     float t[3] = {end.x, end.y, end.z};
     if (dtStatusFailed(query->findPath(startRef, endRef, s, t, &filter, polys, &count, kMaxPathPolys)) ||
         count == 0)
-        return;
-    if (polys[count - 1] != endRef) {
+        return 0;
+    bool reached = polys[count - 1] == endRef;
+    if (!reached) {
         // Unreachable target: end at the point of the last reachable polygon nearest to it.
         float closest[3];
         if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], t, closest, nullptr)))
@@ -85,11 +85,10 @@ void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, fl
     int n = 0;
     if (dtStatusFailed(
             query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
-        return;
-    // Room for the longest path at once: an agent's later paths reuse it.
-    if (corners.capacity() < static_cast<size_t>(n)) corners.reserve(kMaxPathPolys);
+        return 0;
     for (int i = 0; i < n; ++i)
         corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+    return reached && n > 0 ? endRef : 0;
 }
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {

@@ -26,6 +26,8 @@ bool Collider::inWorld() const {
 
 namespace {
 
+constexpr size_t kAttachedRoom = 8;
+
 uint64_t keyOf(const Collider& c) {
     return static_cast<uint64_t>(c.handle().index) | (static_cast<uint64_t>(c.handle().generation) << 32);
 }
@@ -455,6 +457,9 @@ void PhysicsWorld::buildObject(PhysicsEntry& e, Vec3 velocity, Vec3 angular) {
 
 void PhysicsWorld::addCollider(Collider& c) {
     if (c.entry_) return;
+    // What hits a collider may be left on its object (marks, arrows): room for a few, so a
+    // hit in a steady frame allocates nothing.
+    c.object().reserveChildren(kAttachedRoom);
     auto e = std::make_unique<PhysicsEntry>();
     e->collider = &c;
     e->transform = &c.transform();

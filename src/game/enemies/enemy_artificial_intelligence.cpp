@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/navigation/navigation_agent.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/registry.hpp"
 #include "game/enemies/bullet_collision_detection.hpp"
 #include "game/enemies/character_damage.hpp"
 #include "game/enemies/combat_trigger.hpp"
@@ -59,6 +60,10 @@ void EnemyArtificialIntelligence::onDisable() {
         BulletCollisionDetection::enemyhit(*subscribedTo_).remove(enemyHitToken_);
     enemyHitToken_ = 0;
     subscribedTo_ = nullptr;
+}
+
+void EnemyArtificialIntelligence::wake() {
+    engine().subsystem<Registry<EnemyArtificialIntelligence>>().add(*this);
 }
 
 void EnemyArtificialIntelligence::start() {

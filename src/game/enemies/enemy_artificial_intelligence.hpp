@@ -62,6 +62,7 @@ class EnemyArtificialIntelligence : public Component {
 
     EnemyArtificialIntelligence();
 
+    void wake() override;  // joins the soldiers' registry
     void onEnable() override;
     void onDisable() override;
     void start() override;

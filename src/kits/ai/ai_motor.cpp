@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/registry.hpp"
 #include "engine/scalar.hpp"
 
 namespace salvo {
@@ -44,6 +45,7 @@ AnimatorControllerRef AIMotor::animatorAsset() {
 }
 
 void AIMotor::wake() {
+    engine().subsystem<Registry<AIMotor>>().add(*this);
     if (!characterHealth) characterHealth = getComponent<AICharacterHealth>();
     agent_ = getComponent<NavigationAgent>();
     animator_ = getComponent<Animator>();
