@@ -63,16 +63,6 @@ bool NavigationAgent::setDestination(Vec3 target) {
         pending_ = true;  // found once a mesh is built
         return true;
     }
-    if (hasPath() && !pending_ && endPolygon_ && endMoves_ + 1 < kReplanEvery &&
-        distance(target, searchedTarget_) <= kReplanDistance) {
-        Vec3 end;
-        if (world.impl_->nearestWidening(target, world.settings.agentHeight, end) == endPolygon_) {
-            corners_.back() = end;
-            destination_ = end;
-            ++endMoves_;
-            return true;
-        }
-    }
     return computePath(world);
 }
 
@@ -86,10 +76,8 @@ bool NavigationAgent::computePath(NavigationWorld& world) {
         return false;
     }
     // Into the agent's own buffer: a new path reuses the last one's storage.
-    searchedTarget_ = target_;
-    endMoves_ = 0;
-    endPolygon_ = world.impl_->path(static_cast<dtPolyRef>(polygon_), transform().position(), target_,
-                                    world.settings.agentHeight, corners_);
+    world.impl_->path(static_cast<dtPolyRef>(polygon_), transform().position(), target_,
+                      world.settings.agentHeight, corners_);
     if (corners_.empty()) return false;
     destination_ = corners_.back();
     nextCorner_ = corners_.size() > 1 ? 1 : 0;

@@ -21,15 +21,8 @@ class NavigationAgent : public Component {
     float stoppingDistance = 0.0f;
     bool updateRotation = true;
 
-    static constexpr float kReplanDistance = 0.5f;
-    static constexpr int kReplanEvery = 8;
-
     // Heads for the reachable mesh point nearest `target`. False (with a log line the first time)
-    // when the agent is disabled or the point has no mesh near it. A target that stays within
-    // kReplanDistance of the one the path was found for, on the polygon the path ends on, moves
-    // the path's end instead of searching again, up to kReplanEvery calls in a row: a target
-    // followed every frame costs a search every few frames, and a blocked agent still finds a
-    // new way from where it stands.
+    // when the agent is disabled or the point has no mesh near it.
     bool setDestination(Vec3 target);
     // The point the current path ends at.
     Vec3 destination() const { return destination_; }
@@ -62,10 +55,7 @@ class NavigationAgent : public Component {
 
     uint64_t polygon_ = 0;  // the mesh polygon under the agent
     Vec3 lastPosition_{};
-    Vec3 target_{};            // as asked
-    Vec3 searchedTarget_{};    // the target the path was last searched for
-    int endMoves_ = 0;         // path ends moved since the last search
-    uint64_t endPolygon_ = 0;  // the target's polygon the path ends on; 0: it ends short of the target
+    Vec3 target_{};  // as asked
     Vec3 destination_{};
     std::vector<Vec3> corners_;
     size_t nextCorner_ = 0;

@@ -26,10 +26,8 @@ struct NavigationWorld::Impl {
     dtPolyRef nearest(Vec3 p, Vec3 halfExtents, Vec3& out) const;
     dtPolyRef nearestWidening(Vec3 p, float agentHeight, Vec3& out) const;
     // The corners from start to target into `corners` (emptied first; left empty when there is no way).
-    // Returns the polygon the path ends on when that is the target's own, 0 when the target is
-    // out of reach or there is no path.
-    dtPolyRef path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
-                   std::vector<Vec3>& corners) const;
+    void path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
+              std::vector<Vec3>& corners) const;
 };
 
 namespace navbake {

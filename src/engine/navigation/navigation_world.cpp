@@ -61,21 +61,20 @@ dtPolyRef NavigationWorld::Impl::nearestWidening(Vec3 p, float agentHeight, Vec3
     return 0;
 }
 
-dtPolyRef NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
-                                      std::vector<Vec3>& corners) const {
+void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
+                                 std::vector<Vec3>& corners) const {
     corners.clear();
     Vec3 end;
     dtPolyRef endRef = nearestWidening(target, agentHeight, end);
-    if (!query || !startRef || !endRef) return 0;
+    if (!query || !startRef || !endRef) return;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     float s[3] = {start.x, start.y, start.z};
     float t[3] = {end.x, end.y, end.z};
     if (dtStatusFailed(query->findPath(startRef, endRef, s, t, &filter, polys, &count, kMaxPathPolys)) ||
         count == 0)
-        return 0;
-    bool reached = polys[count - 1] == endRef;
-    if (!reached) {
+        return;
+    if (polys[count - 1] != endRef) {
         // Unreachable target: end at the point of the last reachable polygon nearest to it.
         float closest[3];
         if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], t, closest, nullptr)))
@@ -85,10 +84,11 @@ dtPolyRef NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 targe
     int n = 0;
     if (dtStatusFailed(
             query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
-        return 0;
+        return;
+    // Room for the longest path at once: an agent's later paths reuse it.
+    if (corners.capacity() < static_cast<size_t>(n)) corners.reserve(kMaxPathPolys);
     for (int i = 0; i < n; ++i)
         corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
-    return reached && n > 0 ? endRef : 0;
 }
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {

@@ -95,40 +95,6 @@ TEST_F(Agents, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
     EXPECT_NEAR(pos().z, -10 + 0.5f, 0.5f);
 }
 
-TEST_F(Agents, ATargetFollowedInSmallStepsMovesThePathEndAndAFarMoveFindsANewWay) {
-    build();
-    ASSERT_TRUE(agent->setDestination({5, 0, 0}));
-    std::vector<Vec3> first = agent->pathCorners();
-    ASSERT_GT(first.size(), 2u) << "round the wall";
-
-    // A step well within the re-plan distance: the same way round the wall to the new end.
-    ASSERT_TRUE(agent->setDestination({5, 0, 0.3f}));
-    const std::vector<Vec3>& moved = agent->pathCorners();
-    ASSERT_EQ(moved.size(), first.size());
-    for (size_t i = 0; i + 1 < moved.size(); ++i) EXPECT_EQ(moved[i], first[i]) << "corner " << i;
-    EXPECT_NEAR(distance(agent->destination(), {5, 0, 0.3f}), 0.0f, 0.05f);
-    EXPECT_EQ(moved.back(), agent->destination());
-
-    // The same side as the agent, far from the last target: a new search, a straight way.
-    ASSERT_TRUE(agent->setDestination({-5, 0, 4}));
-    EXPECT_EQ(agent->pathCorners().size(), 2u);
-    EXPECT_NEAR(distance(agent->destination(), {-5, 0, 4}), 0.0f, 0.05f);
-
-    // A target walking behind the wall, followed every frame: the agent gets there and never
-    // cuts through the wall.
-    bool throughWall = false;
-    Vec3 target{5, 0, -4};
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-        if (frame < 400) target.z += 0.02f;  // 8 m at 1.2 m/s, then it stands
-        ASSERT_TRUE(agent->setDestination(target));
-        engine().step();
-        Vec3 p = pos();
-        throughWall = throughWall || (std::fabs(p.x) < 0.5f && std::fabs(p.z) < 5.0f);
-    }
-    EXPECT_FALSE(throughWall);
-    EXPECT_NEAR(distance(pos(), target), 0.0f, 0.05f);
-}
-
 TEST_F(Agents, StoppedAgentsAndTimeScaleZeroHoldStill) {
     build();
     agent->setDestination({5, 0, 0});
