@@ -84,11 +84,11 @@ void addIdleBodyRemover(SceneObject& root, float stayTime) {
 
 // The pre-made dead body: the soldier's parts by name, loose rigid bodies on the death-push layer
 // (its probe sees them), removed by its body remover.
-Template deadBodyTemplate(const content::SoldierSpec& spec) {
-    return Template{spec.name + "Dead", [spec](Engine& e) -> SceneObject& {
-                        SceneObject& root = e.createObject(spec.name + "Dead");
-                        addIdleBodyRemover(root, spec.bodyStayTime);
-                        for (const content::BodyPartSpec& p : spec.parts) {
+Template deadBodyTemplate(const content::SoldierSpec& data) {
+    return Template{data.name + "Dead", [data](Engine& e) -> SceneObject& {
+                        SceneObject& root = e.createObject(data.name + "Dead");
+                        addIdleBodyRemover(root, data.bodyStayTime);
+                        for (const content::BodyPartSpec& p : data.parts) {
                             SceneObject& part = e.createObject(p.name, &root);
                             part.setLayer(CharacterDamage::kDeathPushLayer);
                             part.transform().setLocalPosition(p.position);
@@ -185,15 +185,15 @@ SceneObject& buildSoldier(Engine& e, const content::SoldierSpec& s, const Soldie
 
 }  // namespace
 
-AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& spec) {
-    auto asset = AnimatorController::make(spec.name);
-    for (const std::string& t : spec.triggers) asset->addTrigger(t);
-    for (const content::AnimatorStateSpec& st : spec.states) {
+AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& data) {
+    auto asset = AnimatorController::make(data.name);
+    for (const std::string& t : data.triggers) asset->addTrigger(t);
+    for (const content::AnimatorStateSpec& st : data.states) {
         AnimationClip clip{st.name, st.length, st.loop, {}};
         for (const content::ClipEventSpec& ev : st.events) clip.events.push_back({ev.time, ev.operation});
         asset->addState(st.name, std::move(clip));
     }
-    for (const content::AnimatorTransitionSpec& t : spec.transitions) {
+    for (const content::AnimatorTransitionSpec& t : data.transitions) {
         if (t.trigger.empty()) {
             asset->addExitTransition(t.from, t.to, t.exitTime);
         } else if (t.from.empty()) {
@@ -202,20 +202,20 @@ AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& spec) {
             asset->addTransition(t.from, t.to, t.trigger);
         }
     }
-    asset->setDefaultState(spec.defaultState);
+    asset->setDefaultState(data.defaultState);
     return asset;
 }
 
-Template makeSoldierTemplate(const content::SoldierSpec& spec, const std::vector<GunSpec>& guns,
+Template makeSoldierTemplate(const content::SoldierSpec& data, const std::vector<GunSpec>& guns,
                              SoldierDeath death) {
-    SoldierAssets assets{makeAnimatorAsset(spec.animator),
-                         AudioClip::make(spec.shotSound, 0.4f),
-                         AudioClip::make(spec.dieSound, 1.2f),
-                         AudioClip::make(spec.headShotSound, 1.0f),
-                         gunPickupTemplate(spec.gunPickup, guns),
-                         death == SoldierDeath::DeadReplacement ? deadBodyTemplate(spec) : Template{}};
-    return Template{death == SoldierDeath::DeadReplacement ? spec.name + "Replaced" : spec.name,
-                    [spec, assets](Engine& e) -> SceneObject& { return buildSoldier(e, spec, assets); }};
+    SoldierAssets assets{makeAnimatorAsset(data.animator),
+                         AudioClip::make(data.shotSound, 0.4f),
+                         AudioClip::make(data.dieSound, 1.2f),
+                         AudioClip::make(data.headShotSound, 1.0f),
+                         gunPickupTemplate(data.gunPickup, guns),
+                         death == SoldierDeath::DeadReplacement ? deadBodyTemplate(data) : Template{}};
+    return Template{death == SoldierDeath::DeadReplacement ? data.name + "Replaced" : data.name,
+                    [data, assets](Engine& e) -> SceneObject& { return buildSoldier(e, data, assets); }};
 }
 
 }  // namespace salvo

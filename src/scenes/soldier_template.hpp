@@ -15,12 +15,12 @@
 
 namespace salvo {
 
-AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& spec);
+AnimatorControllerRef makeAnimatorAsset(const content::AnimatorSpec& data);
 // How the soldier dies: its parts become a ragdoll, or (parts without rigid bodies) it is swapped for
 // a pre-made dead body whose parts fly.
 enum class SoldierDeath { Ragdoll, DeadReplacement };
 
-Template makeSoldierTemplate(const content::SoldierSpec& spec, const std::vector<GunSpec>& guns,
+Template makeSoldierTemplate(const content::SoldierSpec& data, const std::vector<GunSpec>& guns,
                              SoldierDeath death = SoldierDeath::Ragdoll);
 
 }  // namespace salvo

@@ -58,7 +58,7 @@ class SoldierDamage : public SoldierScene {
     size_t deathSoundsAt(Vec3 at) {
         size_t n = 0;
         for (const PositionalSound& p : PositionalSoundPlayer::played())
-            if (p.clip == spec.dieSound) {
+            if (p.clip == soldierData.dieSound) {
                 EXPECT_LT(distance(p.position, at), 0.01f);
                 EXPECT_FLOAT_EQ(p.volume, 1);
                 EXPECT_FLOAT_EQ(p.blend, 1);
@@ -146,8 +146,8 @@ TEST_F(SoldierDamage, DamageThatIsNegativeOrNotANumberNeverHealsAndInfiniteDamag
 }
 
 TEST_F(SoldierDamage, ARagdollDeathDropsTheMissionsGunPickupInFrontRotatedItStaysAndThePlayerTakesIt) {
-    spec.gunPickup = 1;
-    soldierTemplate = makeSoldierTemplate(spec, testing::testGuns());
+    soldierData.gunPickup = 1;
+    soldierTemplate = makeSoldierTemplate(soldierData, testing::testGuns());
     Target t = target();
     SceneObject* gun = t.damage->gunObj.get();
     ASSERT_NE(gun, nullptr);
@@ -185,7 +185,7 @@ TEST_F(SoldierDamage, ARagdollDeathDropsTheMissionsGunPickupInFrontRotatedItStay
 class SoldierReplaced : public SoldierDamage {
   protected:
     CharacterDamage* replacedSoldier(Vec3 at) {
-        Template t = makeSoldierTemplate(spec, testing::testGuns(), SoldierDeath::DeadReplacement);
+        Template t = makeSoldierTemplate(soldierData, testing::testGuns(), SoldierDeath::DeadReplacement);
         SceneObject* root = engine().instantiate(t, at, Quat::euler(0, 180, 0));
         engine().step();
         return root->getComponent<CharacterDamage>();
@@ -211,7 +211,7 @@ TEST_F(SoldierReplaced, AnExplosionDeathSwapsTheBodyAndThrowsEveryPartAwayAndUp)
     Vec3 away = Vec3{0, 0, 10} - blast;
     away.y = 0;
     auto pushed = impulses(*dead);
-    ASSERT_EQ(pushed.size(), spec.parts.size());
+    ASSERT_EQ(pushed.size(), soldierData.parts.size());
     for (auto& [name, impulse] : pushed) {
         SCOPED_TRACE(name);
         EXPECT_EQ(dead->findChild(name)->layer(), CharacterDamage::kDeathPushLayer);
@@ -477,12 +477,12 @@ TEST_F(SoldierDamage, TheBodyIsRemovedAfterTheStayTimeReadAtDeathAndNeverWhenItS
                    Case{"dead replacement, removed", true, SoldierDeath::DeadReplacement},
                    Case{"dead replacement, stays", false, SoldierDeath::DeadReplacement}}) {
         SCOPED_TRACE(c.name);
-        spec.removeBody = c.removeBody;
-        soldierTemplate = makeSoldierTemplate(spec, testing::testGuns(), c.death);
+        soldierData.removeBody = c.removeBody;
+        soldierTemplate = makeSoldierTemplate(soldierData, testing::testGuns(), c.death);
         Target t = target();
         ObjectRef soldierRef(t.s.root);
         // Alive it stays, past the template's stay time too.
-        engine().runSeconds(spec.bodyStayTime + 1);
+        engine().runSeconds(soldierData.bodyStayTime + 1);
         ASSERT_TRUE(soldierRef);
         t.damage->bodyStayTime = stayTime;
         t.damage->ApplyDamage(100, Vec3::forward(), Vec3{}, attacker(), true, false, nullptr, 2.75f);

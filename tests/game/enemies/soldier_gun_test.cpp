@@ -256,7 +256,7 @@ TEST_F(SoldierRadar, StraightAheadIsSeenByTheFirstRay) {
 
 TEST_F(SoldierRadar, OnlyOnTheFarRightEdgeTheEleventhRaySees) {
     // The player 10 m away at the far right eye's bearing.
-    float yaw = spec.eyeYaws.back() * 3.14159265f / 180.0f;
+    float yaw = soldierData.eyeYaws.back() * 3.14159265f / 180.0f;
     Soldier s = soldier(Vec3{-std::sin(yaw) * 10, 0, -std::cos(yaw) * 10}, {}, false);
     engine().step();
     auto* radar = s.root->getComponent<EnemyRadar>();
@@ -283,7 +283,7 @@ TEST_F(SoldierRadar, AWallBeforeEveryEyeHidesThePlayerAndEveryRecordHoldsTheWall
 }
 
 TEST_F(SoldierRadar, BeyondRangeThePlayerIsNotSeen) {
-    Soldier s = soldier({0, 0, -(spec.radarRange + 5)}, {}, false);
+    Soldier s = soldier({0, 0, -(soldierData.radarRange + 5)}, {}, false);
     engine().step();
     auto* radar = s.root->getComponent<EnemyRadar>();
     EXPECT_FALSE(radar->CheckEnemy());

@@ -21,8 +21,8 @@ SoldierScene::SoldierScene() {
     engine().subsystem<NavigationWorld>();
     auto loaded = content::loadSoldier("soldier.json");
     EXPECT_TRUE(loaded.ok()) << loaded.error().text();
-    if (loaded.ok()) spec = loaded.value();
-    soldierTemplate = makeSoldierTemplate(spec, testing::testGuns());
+    if (loaded.ok()) soldierData = loaded.value();
+    soldierTemplate = makeSoldierTemplate(soldierData, testing::testGuns());
 }
 
 void SoldierScene::build(const std::function<void(Engine&)>& extra) {

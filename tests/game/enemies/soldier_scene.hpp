@@ -44,14 +44,14 @@ class SoldierScene : public testing::EngineTest {
     // A soldier of the content's template at `at`, facing +z unless told, with a patrol route.
     Soldier soldier(Vec3 at, std::vector<Waypoint> route = {}, bool patrol = true, float yaw = 0);
     // A soldier placed as a post of the content places it: route, zone with its triggers.
-    Soldier post(const content::SoldierPostSpec& spec);
+    Soldier post(const content::SoldierPostSpec& p);
     // Moves the player's body (the camera follows on the next frame).
     void putPlayer(Vec3 at);
     SceneObject& wall(Vec3 centre, Vec3 size);
     // Runs frames until `done` holds or `seconds` of game time have passed; true if it held.
     bool runUntil(const std::function<bool()>& done, double seconds);
 
-    content::SoldierSpec spec;
+    content::SoldierSpec soldierData;
     Template soldierTemplate;
     PlayerRigParts rig;
 };
