@@ -7,6 +7,7 @@
 #   scripts/reliability.sh [--kills N] [--jobs J] [--preset default|asan]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/shards.sh
 kills=1000
 jobs=1
 preset=default
@@ -36,16 +37,4 @@ for ((i = 0; i < jobs; i++)); do
     "$tmp/bin/reliability_tests" --gtest_filter="$filter" >"$tmp/shard$i.log" 2>"$tmp/shard$i.err" &
   pids+=($!)
 done
-status=0
-for ((i = 0; i < jobs; i++)); do
-  shard=0
-  wait "${pids[$i]}" || shard=$?
-  [ "$jobs" -eq 1 ] || echo "== shard $i"
-  grep -v '^error: \|^warning: ' "$tmp/shard$i.log" || true
-  if [ "$shard" -ne 0 ]; then
-    status=1
-    # A sanitizer's report goes to the error stream, among the game's own log lines.
-    grep -A30 'Sanitizer\|runtime error' "$tmp/shard$i.err" | head -60 || true
-  fi
-done
-exit $status
+wait_shards "$tmp" "${pids[@]}"

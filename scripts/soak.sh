@@ -6,6 +6,7 @@
 #   scripts/soak.sh [N] [--jobs J]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/shards.sh
 missions=1000
 jobs=1
 while [ $# -gt 0 ]; do
@@ -37,16 +38,4 @@ for ((i = 0; i < jobs; i++)); do
   pids+=($!)
   firstBlock=$(( firstBlock + mine ))
 done
-status=0
-for ((i = 0; i < jobs; i++)); do
-  shard=0
-  wait "${pids[$i]}" || shard=$?
-  [ "$jobs" -eq 1 ] || echo "== shard $i"
-  grep -v '^error: \|^warning: ' "$tmp/shard$i.log" || true
-  if [ "$shard" -ne 0 ]; then
-    status=1
-    # A sanitizer's report goes to the error stream, among the game's own log lines.
-    grep -A30 'Sanitizer\|runtime error' "$tmp/shard$i.err" | head -60 || true
-  fi
-done
-exit $status
+wait_shards "$tmp" "${pids[@]}"

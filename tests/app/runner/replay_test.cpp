@@ -11,6 +11,7 @@
 
 #include "runner/input_tape.hpp"
 #include "runner/runner.hpp"
+#include "testing/read_file.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace salvo::runner {
@@ -18,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using salvo::testing::readFile;
 
 // One mission recorded once for the whole suite.
 class ReplayTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "engine/prefs.hpp"
 #include "engine/sqlite_prefs.hpp"
 #include "runner/runner.hpp"
+#include "testing/read_file.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace salvo::runner {
@@ -25,12 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using salvo::testing::readFile;
 
 class RunOutcome : public ::testing::Test {
   protected:

@@ -14,6 +14,7 @@
 #include "engine/sqlite_prefs.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "runner/runner.hpp"
+#include "testing/read_file.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace salvo::runner {
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using salvo::testing::readFile;
 
 class RunnerTest : public ::testing::Test {
   protected:

@@ -7,25 +7,15 @@
 
 #include "engine/engine.hpp"
 #include "kits/touch/touch_input.hpp"
+#include "sdl_events.hpp"
 #include "testing/engine_fixture.hpp"
 #include "window/desktop_input.hpp"
 
 namespace salvo::window {
 namespace {
 
-SDL_Event keyEvent(SDL_Scancode code, bool down) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    ev.key.keysym.scancode = code;
-    return ev;
-}
-
-SDL_Event mouseButton(Uint8 button, bool down) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    ev.button.button = button;
-    return ev;
-}
+using testing::keyEvent;
+using testing::mouseButtonEvent;
 
 class DesktopInputMapTest : public salvo::testing::EngineTest {
   protected:
@@ -45,7 +35,7 @@ TEST_F(DesktopInputMapTest, EachKeyAndTheRightButtonHoldTheirNamedButtonUntilLet
         {keyEvent(SDL_SCANCODE_R, true), keyEvent(SDL_SCANCODE_R, false), "Reload"},
         {keyEvent(SDL_SCANCODE_G, true), keyEvent(SDL_SCANCODE_G, false), "Throw Grenade"},
         {keyEvent(SDL_SCANCODE_TAB, true), keyEvent(SDL_SCANCODE_TAB, false), "Select Next Weapon"},
-        {mouseButton(SDL_BUTTON_RIGHT, true), mouseButton(SDL_BUTTON_RIGHT, false), "Zoom"},
+        {mouseButtonEvent(SDL_BUTTON_RIGHT, true), mouseButtonEvent(SDL_BUTTON_RIGHT, false), "Zoom"},
     };
     for (const Case& c : cases) {
         desk.handle(c.down, true);
@@ -58,7 +48,7 @@ TEST_F(DesktopInputMapTest, EachKeyAndTheRightButtonHoldTheirNamedButtonUntilLet
         EXPECT_FALSE(in().buttonHeld(c.button)) << c.button << " let go";
     }
     // The left button is the fire button's press on the HUD, not a named button.
-    desk.handle(mouseButton(SDL_BUTTON_LEFT, true), true);
+    desk.handle(mouseButtonEvent(SDL_BUTTON_LEFT, true), true);
     engine().step();
     EXPECT_FALSE(in().buttonHeld("Zoom"));
 }
@@ -102,7 +92,7 @@ TEST_F(DesktopInputMapTest, MouseMotionLooksOnlyInPlayAndLosingTheFocusLetsGoOfE
     EXPECT_FLOAT_EQ(in().axisRaw("Mouse X"), 0.0f) << "the motion is used once";
 
     desk.handle(keyEvent(SDL_SCANCODE_W, true), true);
-    desk.handle(mouseButton(SDL_BUTTON_RIGHT, true), true);
+    desk.handle(mouseButtonEvent(SDL_BUTTON_RIGHT, true), true);
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;

@@ -7,36 +7,21 @@
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "game/mission/game_manager.hpp"
+#include "sdl_events.hpp"
 #include "testing/temp_dir.hpp"
 #include "window_run.hpp"
 
 namespace salvo::window {
 namespace {
 
-void key(SDL_Scancode code, bool down) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    ev.key.keysym.scancode = code;
-    ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    SDL_PushEvent(&ev);
-}
-
-void mouseMove(int dx) {
-    SDL_Event ev{};
-    ev.type = SDL_MOUSEMOTION;
-    ev.motion.xrel = dx;
-    SDL_PushEvent(&ev);
-}
+using testing::key;
 
 TEST(DesktopInputTest, WalkingAndLookingMoveAndTurnThePlayer) {
     salvo::testing::TempDir dir;
     constexpr long kHold = 180;  // three seconds at 60 frames a second
     long startFrame = -1;
     Vec3 startPos, endPos, startForward, endForward;
-    WindowOptions w;
-    w.width = 320;
-    w.height = 180;
-    w.frames = 60 * 60;
+    WindowOptions w = testing::smallWindow();
     w.onFrame = [&](Engine& e, long frame) {
         GameManager* gm = GameManager::instance.get();
         Camera* cam = Camera::main();
@@ -52,7 +37,7 @@ TEST(DesktopInputTest, WalkingAndLookingMoveAndTurnThePlayer) {
             key(SDL_SCANCODE_W, true);
         }
         if (frame - startFrame < kHold) {
-            if (frame - startFrame < 60) mouseMove(6);
+            if (frame - startFrame < 60) testing::push(testing::mouseMotionEvent(6));
         } else if (frame - startFrame == kHold) {
             key(SDL_SCANCODE_W, false);
             endPos = cam->transform().position();

@@ -16,6 +16,8 @@
 #include "game/player/auto_fire.hpp"
 #include "game/progress/pref_keys.hpp"
 #include "runner/input_tape.hpp"
+#include "sdl_events.hpp"
+#include "testing/read_file.hpp"
 #include "testing/temp_dir.hpp"
 #include "window/ui_view.hpp"
 #include "window_run.hpp"
@@ -23,41 +25,21 @@
 namespace salvo::window {
 namespace {
 
+using testing::key;
+using testing::mouseButtonEvent;
+using testing::mouseMotionEvent;
+using testing::push;
+
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void push(SDL_Event ev) {
-    SDL_PushEvent(&ev);
-}
-
-void key(SDL_Scancode code, bool down) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    ev.key.keysym.scancode = code;
-    ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    push(ev);
-}
+using salvo::testing::readFile;
 
 void look(int dx) {
-    SDL_Event ev{};
-    ev.type = SDL_MOUSEMOTION;
-    ev.motion.xrel = dx;
-    push(ev);
+    push(mouseMotionEvent(dx));
 }
 
-void click(Uint32 type, int x = 0, int y = 0) {
-    SDL_Event ev{};
-    ev.type = type;
-    ev.button.button = SDL_BUTTON_LEFT;
-    ev.button.x = x;
-    ev.button.y = y;
-    push(ev);
+void click(bool down, int x = 0, int y = 0) {
+    push(mouseButtonEvent(SDL_BUTTON_LEFT, down, x, y));
 }
 
 // A click on the middle of a widget as the window shows it.
@@ -67,8 +49,8 @@ void clickOn(Engine& e, const std::string& name) {
         if (i.object && i.object->name() == name && i.catchesPointer) {
             int x = static_cast<int>((i.rect.x0 + i.rect.x1) / 2),
                 y = static_cast<int>((i.rect.y0 + i.rect.y1) / 2);
-            click(SDL_MOUSEBUTTONDOWN, x, y);
-            click(SDL_MOUSEBUTTONUP, x, y);
+            click(true, x, y);
+            click(false, x, y);
             return;
         }
 }
@@ -98,8 +80,8 @@ struct Session {
         if (t == 150) key(SDL_SCANCODE_ESCAPE, true);  // resume
         if (t == 151) key(SDL_SCANCODE_ESCAPE, false);
         if (t == 160) key(SDL_SCANCODE_D, true);
-        if (t == 170) click(SDL_MOUSEBUTTONDOWN);
-        if (t == 200) click(SDL_MOUSEBUTTONUP);
+        if (t == 170) click(true);
+        if (t == 200) click(false);
         if (t == 210) key(SDL_SCANCODE_D, false);
         if (t == 230) {
             SDL_Event quit{};
@@ -112,10 +94,7 @@ struct Session {
 TEST(WindowRecordTest, APersonsSessionReplaysHeadlessWithTheSameEventsAndPlaysInTheWindow) {
     salvo::testing::TempDir dir;
     fs::path tapePath = dir / "session.tape", recorded = dir / "recorded.jsonl";
-    WindowOptions w;
-    w.width = 320;
-    w.height = 180;
-    w.frames = 60 * 60;
+    WindowOptions w = testing::smallWindow();
     Session session;
     w.onFrame = [&session](Engine& e, long frame) { session(e, frame); };
     testing::WindowRun r =
@@ -188,10 +167,7 @@ TEST(WindowRecordTest, APersonsSessionReplaysHeadlessWithTheSameEventsAndPlaysIn
 TEST(WindowRecordTest, ClosingTheWindowInPlayPausesTheMissionAndSavesTheStore) {
     salvo::testing::TempDir dir;
     fs::path store = dir / "prefs.sqlite", tapePath = dir / "session.tape";
-    WindowOptions w;
-    w.width = 320;
-    w.height = 180;
-    w.frames = 60 * 60;
+    WindowOptions w = testing::smallWindow();
     long start = -1, closedAt = -1;
     bool soundOff = false;
     w.onFrame = [&](Engine& e, long frame) {

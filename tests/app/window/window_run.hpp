@@ -9,6 +9,15 @@
 
 namespace salvo::window::testing {
 
+// A small window for a minute of game at most.
+inline WindowOptions smallWindow() {
+    WindowOptions w;
+    w.width = 320;
+    w.height = 180;
+    w.frames = 60 * 60;
+    return w;
+}
+
 struct WindowRun {
     std::string error;  // the window's or the run's; empty when both went as asked
     long frames = 0;
