@@ -690,6 +690,12 @@ Vec3 PlayBot::wanderGoal(Vec3 eye, double now) {
     return wanderGoal_;
 }
 
+void PlayBot::scanAround(Vec3 eye, Vec3 forward, float dt) {
+    float sweep = std::min(skill_.turnRateDeg * 0.5f, 120.0f) * dt * scanDir_;
+    float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
+    turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
+}
+
 void PlayBot::walkTo(Vec3 eye, Vec3 forward, Vec3 goal, float dt) {
     // Round obstacles; it walks once it faces the way.
     Vec3 heading = steer(eye, goal);
@@ -774,9 +780,7 @@ void PlayBot::play() {
             // Between fights it gets behind low cover on the side away from the enemies.
             Vec3 heading = steer(eye, coverSpot_ + Vec3{0, eye.y, 0});
             moveTowards(forward, heading);
-            float sweep = std::min(skill_.turnRateDeg * 0.5f, 120.0f) * dt * scanDir_;
-            float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
-            turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
+            scanAround(eye, forward, dt);
         } else if (now - lastSeenTime_ > (skill_.useCover ? kQuietSeconds : 3.0) && radarBlip(eye, blip)) {
             // Nobody in sight for a while: head for the nearest blip on the radar, round obstacles.
             // A long search that finds nobody means the way is blocked: it tries another way a while.
@@ -790,9 +794,7 @@ void PlayBot::play() {
             // out of its reach from here, so it roams.
             walkTo(eye, forward, wanderGoal(eye, now), dt);
         } else {
-            float sweep = std::min(skill_.turnRateDeg * 0.5f, 120.0f) * dt * scanDir_;
-            float yaw = (yawOf(forward) + sweep * 4.0f) / kRadToDeg;
-            turnTowards(eye, forward, eye + Vec3{std::sin(yaw), 0.0f, std::cos(yaw)}, std::fabs(sweep));
+            scanAround(eye, forward, dt);
         }
         // A quiet moment: top up the magazine, unless a full gun lies ahead.
         if (now - lastSeenTime_ > 1.5 && now >= nextReload_ && !headingForGun()) {

@@ -91,6 +91,8 @@ class PlayBot {
     // A roaming goal, drawn afresh every few seconds.
     Vec3 wanderGoal(Vec3 eye, double now);
     void walkTo(Vec3 eye, Vec3 forward, Vec3 goal, float dt);
+    // Turns the view slowly on the spot, to look around.
+    void scanAround(Vec3 eye, Vec3 forward, float dt);
     void fightMove(Vec3 eye, Vec3 forward, const Seen& seen, double now);
     // The place behind low cover it holds; false when there is none near.
     bool coverSpot(Vec3 eye, double now);
