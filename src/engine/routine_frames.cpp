@@ -29,6 +29,10 @@ namespace {
 constexpr std::size_t kClassBytes = 64;    // frames are rounded up to this
 constexpr std::size_t kClasses = 16;       // up to 1 KiB; larger frames use the heap directly
 constexpr std::size_t kKeptPerClass = 64;  // beyond that, freed frames go back to the heap
+// Frames made ready in each of the small classes when a thread starts its first routine: the
+// routines a fight starts by the dozen (marks, effects, waits) then take no frame from the heap.
+constexpr std::size_t kReadyClasses = 8;  // up to 512 bytes
+constexpr std::size_t kReadyPerClass = 32;
 
 // Set when the thread's lists are gone: a routine destroyed later in the thread's exit (by a
 // static owner) goes straight back to the heap. Trivially destructible, so readable then.
@@ -38,6 +42,9 @@ struct FrameLists {
     std::vector<void*> free[kClasses];
     FrameLists() {
         for (auto& list : free) list.reserve(kKeptPerClass);  // a free never allocates
+        for (std::size_t c = 0; c < kReadyClasses; ++c)
+            for (std::size_t i = 0; i < kReadyPerClass; ++i)
+                free[c].push_back(::operator new((c + 1) * kClassBytes));
     }
     ~FrameLists() {
         for (auto& list : free)

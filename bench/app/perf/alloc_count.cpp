@@ -4,13 +4,14 @@
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <dlfcn.h>
 #include <execinfo.h>
-#include <link.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -78,19 +79,21 @@ void salvo::bench::traceAllocations(bool on) {
 }
 
 void salvo::bench::writeAllocationSites(std::FILE* out) {
-    // Addresses relative to the binary, for addr2line -f -C -e perf_bench.
-    uintptr_t base = 0;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* b) {
-            *static_cast<uintptr_t*>(b) = info->dlpi_addr;
-            return 1;
-        },
-        &base);
+    // Each frame as module+offset, for addr2line -f -C -e MODULE OFFSET.
     int n = out ? std::min(g_siteCount.load(), kTraceSlots) : 0;
     for (int i = 0; i < n; ++i) {
         std::fprintf(out, "site");
-        for (int f = 1; f < g_sites[i].depth; ++f)
-            std::fprintf(out, " 0x%lx", reinterpret_cast<uintptr_t>(g_sites[i].frames[f]) - base);
+        for (int f = 1; f < g_sites[i].depth; ++f) {
+            Dl_info info{};
+            void* pc = g_sites[i].frames[f];
+            if (dladdr(pc, &info) && info.dli_fname) {
+                const char* slash = std::strrchr(info.dli_fname, '/');
+                std::fprintf(out, " %s+0x%lx", slash ? slash + 1 : info.dli_fname,
+                             reinterpret_cast<uintptr_t>(pc) - reinterpret_cast<uintptr_t>(info.dli_fbase));
+            } else {
+                std::fprintf(out, " %p", pc);
+            }
+        }
         std::fprintf(out, "\n");
     }
     g_siteCount = 0;

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -27,6 +29,14 @@ bool Collider::inWorld() const {
 namespace {
 
 constexpr size_t kAttachedRoom = 8;
+
+// Room the step's working lists get up front. Bullet grows its lists to the most a step ever
+// needed and keeps them; reserving the size of a busy mission (its bodies, ragdoll parts and
+// their contacts) keeps those growth steps out of the frames of a fight.
+constexpr int kSolverBodyRoom = 512;
+constexpr int kContactRoom = 2048;
+constexpr int kObjectRoom = 4096;  // colliders in the world; ids of kinematic bodies
+constexpr size_t kPairRoom = 512;  // touching pairs and contact starts of one step
 
 uint64_t keyOf(const Collider& c) {
     return static_cast<uint64_t>(c.handle().index) | (static_cast<uint64_t>(c.handle().generation) << 32);
@@ -162,13 +172,36 @@ void stepPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const b
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// The solver with its working lists reserved.
+struct ReservedSolver : btSequentialImpulseConstraintSolver {
+    ReservedSolver() {
+        m_tmpSolverBodyPool.reserve(kSolverBodyRoom);
+        m_tmpSolverContactConstraintPool.reserve(kContactRoom);
+        m_tmpSolverContactFrictionConstraintPool.reserve(2 * kContactRoom);
+        m_tmpSolverContactRollingFrictionConstraintPool.reserve(kContactRoom);
+        m_tmpSolverNonContactConstraintPool.reserve(kSolverBodyRoom);
+        m_orderTmpConstraintPool.reserve(kContactRoom);
+        m_orderNonContactConstraintPool.reserve(kSolverBodyRoom);
+        m_orderFrictionConstraintPool.reserve(2 * kContactRoom);
+        m_tmpConstraintSizesPool.reserve(kSolverBodyRoom);
+        m_kinematicBodyUniqueIdToSolverBodyTable.reserve(kObjectRoom);
+    }
+};
+
+// The dispatcher with room for the manifolds of a busy step.
+struct ReservedDispatcher : btCollisionDispatcher {
+    explicit ReservedDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        m_manifoldsPtr.reserve(kContactRoom);
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    ReservedDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    ReservedSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
@@ -235,6 +268,11 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
     impl_->world.setGravity(bt(gravity_));
     impl_->dispatcher.setNearCallback(stepPair);
+    // The island search's list is sized to the objects each step (kept, never shrunk).
+    impl_->world.getSimulationIslandManager()->getUnionFind().allocate(kObjectRoom);
+    impl_->nextTouching.reserve(kPairRoom);
+    impl_->touching.reserve(kPairRoom);
+    impl_->contacts.reserve(kPairRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -99,6 +99,9 @@ SceneObject& buildEnemy(Engine& e, const AIKindTuning& t, const ChestSlot& chest
 
     auto* mesh = e.createObject("Mesh", &root).addComponent<SkinnedMeshRenderer>();
     mesh->sharedMaterial = material;
+    // Its own copy now, at spawn: the player's aim outlines a soldier by changing it, and the
+    // first outline in a fight then copies nothing.
+    mesh->material();
 
     SceneObject& chest = bodyPart(e, root, "Chest", {0, 1.3f, 0}, *health, kChestDamageMultiplier, false);
     chest.addComponent<BoxCollider>()->setSize({0.45f, 0.5f, 0.3f});
