@@ -188,6 +188,21 @@ struct ReservedSolver : btSequentialImpulseConstraintSolver {
     }
 };
 
+// Static and kinematic objects move only when their transforms are synced, and the sync
+// updates their bounds then: the step refreshes the bounds of dynamic bodies alone. Kinematic
+// bodies are placed, never driven, so there is no velocity to keep for them between steps.
+struct SyncedWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (!o->isStaticOrKinematicObject() && (m_forceUpdateAllAabbs || o->isActive()))
+                updateSingleAabb(o);
+        }
+    }
+    void saveKinematicState(btScalar) override {}
+};
+
 // The dispatcher with room for the manifolds of a busy step.
 struct ReservedDispatcher : btCollisionDispatcher {
     explicit ReservedDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
@@ -202,7 +217,7 @@ struct PhysicsWorld::Impl {
     ReservedDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     ReservedSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SyncedWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
     uint64_t nextId = 1;
@@ -482,6 +497,9 @@ void PhysicsWorld::buildObject(PhysicsEntry& e, Vec3 velocity, Vec3 angular) {
                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         e.object = std::move(co);
     }
+    // Adding gives the bare shape's bounds; the sync and the step keep them with the contact
+    // margin, which only static and kinematic objects' sync gives them from here on.
+    w.world.updateSingleAabb(e.object.get());
     for (auto& [key, pair] : w.ignored) {
         Collider* other =
             pair.a.get() == e.collider ? pair.b.get() : (pair.b.get() == e.collider ? pair.a.get() : nullptr);
