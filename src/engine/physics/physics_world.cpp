@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -253,6 +254,8 @@ struct PhysicsWorld::Impl {
     // Reused by every step, so a step in a settled world allocates nothing.
     std::vector<std::pair<int, PhysicsEntry*>> writeOrder;
     std::vector<PhysicsEntry*> triggers;
+    std::array<std::vector<PhysicsEntry*>, 32> moversByLayer;  // movable colliders, by layer
+    uint32_t moverLayers = 0;                                  // the layers that have some
     std::vector<PhysicsEntry*> overlaps;
     std::vector<TriggerPair> nextPairs;
     std::vector<TriggerEvent> triggerEvents;
@@ -271,6 +274,7 @@ struct PhysicsWorld::Impl {
         return it != triggerPairs.end() && it->key == key ? &*it : nullptr;
     }
     void drainExits();
+    bool moverMayTouch(const PhysicsEntry& trigger) const;
 
     // The phases of a fixed step, in order.
     void snapshotVelocities();
@@ -788,13 +792,38 @@ void PhysicsWorld::Impl::writeBackBodies() {
 }
 
 // Trigger pairs of this step against the last: exits, enters and stays, in delivery order.
+// A trigger that stays put pairs only with movable colliders: when none of the layers it admits
+// has one whose bounds reach it, its shape test would find nothing and is skipped.
+bool PhysicsWorld::Impl::moverMayTouch(const PhysicsEntry& t) const {
+    btVector3 lo, hi;
+    t.object->getCollisionShape()->getAabb(t.object->getWorldTransform(), lo, hi);
+    for (uint32_t bits = t.collider->triggerLayers & moverLayers; bits; bits &= bits - 1) {
+        for (const PhysicsEntry* m : moversByLayer[static_cast<size_t>(__builtin_ctz(bits))]) {
+            const btBroadphaseProxy* h = m->object->getBroadphaseHandle();
+            if (h && TestAabbAgainstAabb2(lo, hi, h->m_aabbMin, h->m_aabbMax)) return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsWorld::Impl::collectTriggers() {
     triggers.clear();
-    for (auto& e : entries)
-        if (e->object && e->collider->isTrigger()) triggers.push_back(e.get());
+    for (auto& list : moversByLayer) list.clear();
+    moverLayers = 0;
+    for (auto& e : entries) {
+        if (!e->object) continue;
+        if (e->collider->isTrigger()) triggers.push_back(e.get());
+        if (e->movable()) {
+            uint32_t bit = layerBit(e->collider->object().layer());
+            if (!bit) continue;
+            moversByLayer[static_cast<size_t>(__builtin_ctz(bit))].push_back(e.get());
+            moverLayers |= bit;
+        }
+    }
     std::sort(triggers.begin(), triggers.end(), [](auto* a, auto* b) { return a->id < b->id; });
     nextPairs.clear();
     for (PhysicsEntry* t : triggers) {
+        if (!t->movable() && !moverMayTouch(*t)) continue;
         // Pairs that can never count are dropped before the shape test.
         auto accept = [t](const PhysicsEntry* e) {
             return e && e->object && (t->movable() || e->movable()) &&

@@ -274,5 +274,31 @@ TEST_F(Triggers, ATriggerPairsOnlyWithTheLayersItNames) {
     EXPECT_EQ(events, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone"}));
 }
 
+// A trigger that stays put is paired only with what moves into it; one that moves also pairs with
+// still colliders it passes over, whatever moves elsewhere in the world.
+TEST_F(Triggers, AStillTriggerHearsOnlyMoversAndAMovingOneHearsStillCollidersToo) {
+    buildPass();
+    Collider& wall = addBox(engine(), "wall", {2.5f, 0, 0}, {0.5f, 2, 2}, 11);  // x 2.25..2.75
+    wall.object().addComponent<EventLog>(&events);
+    auto& far = addSphere(engine(), "far", {40, 0, 0}, 0.5f, 11).object();
+    far.addComponent<RigidBody>()->setKinematic(true);
+    far.addComponent<EventLog>(&events);
+    mover->getComponent<Collider>()->setTrigger(true);
+    runUntil(1.25f);
+    EXPECT_TRUE(events.empty());
+    runUntil(4.25f);  // over the still wall, out, and into the still zone
+    auto at = [&](const std::string& e) {
+        return std::find(events.begin(), events.end(), e) - events.begin();
+    };
+    ASSERT_LT(at("ball.enter:wall"), static_cast<long>(events.size())) << "the moving trigger meets the wall";
+    EXPECT_LT(at("ball.enter:wall"), at("ball.exit:wall"));
+    EXPECT_LT(at("ball.exit:wall"), at("zone.enter:ball"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "zone.enter:ball"), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.find("far") != std::string::npos; }),
+              0)
+        << "a mover far from every trigger pairs with none";
+}
+
 }  // namespace
 }  // namespace salvo
