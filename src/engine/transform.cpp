@@ -36,6 +36,30 @@ Vec3 Transform::lossyScale() const {
     return p ? scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+Transform::WorldPose Transform::worldPose() const {
+    // The chain root first; deeper hierarchies than this fall back to the separate walks.
+    constexpr int kMaxDepth = 32;
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->parentTransform()) {
+        if (n == kMaxDepth) return {position(), rotation(), lossyScale()};
+        chain[n++] = t;
+    }
+    // Each step repeats what position(), rotation() and lossyScale() compute at that level.
+    Vec3 p = localPosition_;
+    for (int i = 1; i < n; ++i) {
+        const Transform& up = *chain[i];
+        p = up.localRotation_ * scale(up.localScale_, p) + up.localPosition_;
+    }
+    Quat q = chain[n - 1]->localRotation_;
+    Vec3 s = chain[n - 1]->localScale_;
+    for (int i = n - 2; i >= 0; --i) {
+        q = (q * chain[i]->localRotation_).normalized();
+        s = scale(s, chain[i]->localScale_);
+    }
+    return {p, q, s};
+}
+
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentTransform();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;

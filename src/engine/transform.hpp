@@ -37,6 +37,13 @@ class Transform {
     Vec3 position() const;
     Quat rotation() const;
     Vec3 lossyScale() const;
+    // The three above in one walk up the parents, with the same results.
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    WorldPose worldPose() const;
     void setPosition(Vec3 world);
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }

@@ -27,6 +27,24 @@ TEST(TransformTest, EulerConventions) {
     EXPECT_NEAR(scalar::deltaAngle(10, 350), -20, 1e-4);
 }
 
+// The physics sync reads poses through worldPose(): any difference from the separate reads would
+// move colliders off the objects they belong to.
+TEST(TransformTest, WorldPoseIsExactlyPositionRotationAndScale) {
+    Engine e;
+    SceneObject* at = nullptr;
+    for (int depth = 0; depth < 40; ++depth) {  // past the depth worldPose walks at once
+        at = &e.createObject("link", at);
+        float f = static_cast<float>(depth);
+        at->transform().setLocalPosition({0.3f * f, 1.0f - 0.1f * f, 0.7f});
+        at->transform().setLocalRotation(Quat::euler(7 * f, 13 + f, 3 * f));
+        at->transform().setLocalScale({1.0f + 0.01f * f, 0.98f, depth % 3 ? 1.0f : -1.0f});
+        Transform::WorldPose pose = at->transform().worldPose();
+        EXPECT_TRUE(pose.position == at->transform().position()) << depth;
+        EXPECT_TRUE(pose.rotation == at->transform().rotation()) << depth;
+        EXPECT_TRUE(pose.scale == at->transform().lossyScale()) << depth;
+    }
+}
+
 TEST(TransformTest, ParentChildSpaces) {
     Engine e;
     auto& parent = e.createObject("parent");

@@ -720,9 +720,7 @@ void PhysicsWorld::syncTransforms() {
         Transform& t = *e.transform;
         if (t.movedAt() <= e.syncedAt) continue;
         e.syncedAt = stamp;
-        Vec3 p = t.position();
-        Quat q = t.rotation();
-        Vec3 s = t.lossyScale();
+        auto [p, q, s] = t.worldPose();
         if (p == e.pos && q == e.rot && s == e.scale) continue;
         if (s != e.scale || !e.object) {
             rebuild(*e.collider);
