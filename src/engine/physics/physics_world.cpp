@@ -38,6 +38,8 @@ constexpr int kSolverBodyRoom = 512;
 constexpr int kContactRoom = 2048;
 constexpr int kObjectRoom = 4096;  // colliders in the world; ids of kinematic bodies
 constexpr size_t kPairRoom = 512;  // touching pairs and contact starts of one step
+// How far past its shape a moved static or kinematic object's broadphase bounds reach (m).
+constexpr float kMoveRoom = 0.15f;
 
 uint64_t keyOf(const Collider& c) {
     return static_cast<uint64_t>(c.handle().index) | (static_cast<uint64_t>(c.handle().generation) << 32);
@@ -274,6 +276,7 @@ struct PhysicsWorld::Impl {
         return it != triggerPairs.end() && it->key == key ? &*it : nullptr;
     }
     void drainExits();
+    void placeStill(btCollisionObject& o);
     bool moverMayTouch(const PhysicsEntry& trigger) const;
 
     // The phases of a fixed step, in order.
@@ -711,6 +714,30 @@ bool PhysicsWorld::isIgnoringCollision(const Collider& a, const Collider& b) con
 
 // ---------------------------------------------------------------- transforms
 
+// A static or kinematic object moved by its transform keeps bounds with room to move in: the
+// broadphase hears of it again only once it leaves them. Queries and pairs read the roomier bounds
+// first and the shapes after, so they find the same hits; a walking soldier's body parts then
+// update the broadphase every few frames instead of every frame.
+void PhysicsWorld::Impl::placeStill(btCollisionObject& o) {
+    btBroadphaseProxy* h = o.getBroadphaseHandle();
+    if (!h) return;
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= contact;
+    hi += contact;
+    if (lo.x() >= h->m_aabbMin.x() && lo.y() >= h->m_aabbMin.y() && lo.z() >= h->m_aabbMin.z() &&
+        hi.x() <= h->m_aabbMax.x() && hi.y() <= h->m_aabbMax.y() && hi.z() <= h->m_aabbMax.z()) {
+        // The same bounds again: no tree work, but the broadphase keeps it among the moving
+        // objects instead of passing it to the still ones and back (a node freed and made).
+        btVector3 keptLo = h->m_aabbMin, keptHi = h->m_aabbMax;
+        broadphase.setAabb(h, keptLo, keptHi, &dispatcher);
+        return;
+    }
+    btVector3 room(kMoveRoom, kMoveRoom, kMoveRoom);
+    broadphase.setAabb(h, lo - room, hi + room, &dispatcher);
+}
+
 void PhysicsWorld::syncTransforms() {
     uint64_t stamp = Transform::changeCount();
     if (stamp == impl_->syncedStamp) return;
@@ -733,7 +760,10 @@ void PhysicsWorld::syncTransforms() {
             rb->setInterpolationWorldTransform(rb->getWorldTransform());
             if (e.dynamic()) rb->activate(true);  // moved from outside: a sleeping body wakes
         }
-        impl_->world.updateSingleAabb(e.object.get());
+        if (e.dynamic())
+            impl_->world.updateSingleAabb(e.object.get());
+        else
+            impl_->placeStill(*e.object);
     }
     impl_->syncedStamp = stamp;
 }

@@ -123,6 +123,25 @@ TEST_F(Queries, RaysSeeACollidersMoveThroughItsParentsAndNothingElseGoesStale) {
     }
 }
 
+// A moved collider's broadphase bounds keep some room around it; hits still follow the shape,
+// for moves smaller and larger than that room.
+TEST_F(Queries, RaysFollowACollidersSmallMovesByItsShape) {
+    BoxCollider* box = nullptr;
+    loadScene([&](Engine& e) { box = &testing::addBox(e, "box", {0, 0, 5}, {1, 1, 1}); });
+    box->object().addComponent<RigidBody>()->setKinematic(true);
+    engine().step();
+    for (float x : {0.02f, 0.05f, 0.1f, 0.12f, 0.3f, 1.0f, 0.97f}) {
+        box->transform().setPosition({x, 0, 5});
+        // Grazing rays just inside and just outside the box's side at x - 0.5.
+        auto in = world().raycast({x - 0.49f, 0, 0}, {0, 0, 1});
+        auto out = world().raycast({x - 0.52f, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(in) << x;
+        EXPECT_NEAR(in->distance, 4.5f, 1e-3f) << x;
+        EXPECT_FALSE(out) << x;
+        engine().step();
+    }
+}
+
 TEST_F(Queries, BadInputFindsNothing) {
     buildLine();
     float nan = std::nanf("");
