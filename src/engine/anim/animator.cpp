@@ -99,6 +99,7 @@ bool Animator::ensureState() {
         // A new asset starts over in its default state; triggers of the old one do not carry.
         bound_ = controller;
         for (auto& t : set_) t.second = false;
+        setCount_ = 0;
         // An entry for each of its triggers now, so that setting one in a later frame allocates
         // nothing.
         for (const std::string& name : bound_->triggers())
@@ -125,10 +126,12 @@ void Animator::setTrigger(std::string_view name) {
     }
     for (auto& t : set_)
         if (t.first == name) {
+            setCount_ += !t.second;
             t.second = true;
             return;
         }
     set_.emplace_back(std::string(name), true);
+    ++setCount_;
 }
 
 void Animator::resetTrigger(std::string_view name) {
@@ -137,10 +140,14 @@ void Animator::resetTrigger(std::string_view name) {
         return;
     }
     for (auto& t : set_)
-        if (t.first == name) t.second = false;
+        if (t.first == name) {
+            setCount_ -= t.second;
+            t.second = false;
+        }
 }
 
 bool Animator::isTriggerSet(std::string_view name) const {
+    if (setCount_ == 0) return false;  // the usual case: transitions ask by name every step
     for (auto& t : set_)
         if (t.first == name) return t.second;
     return false;

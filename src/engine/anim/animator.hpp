@@ -140,6 +140,7 @@ class Animator : public Component {
     // Each trigger name this animator has seen (those of its controller from the binding on),
     // and whether it is set: setting one reuses its entry and allocates nothing.
     std::vector<std::pair<std::string, bool>> set_;
+    int setCount_ = 0;  // entries of set_ that are set
     std::set<std::string, std::less<>> warnedMissing_;
     // Reused by the event pass, so a step that fires events allocates nothing once warm.
     std::vector<Ref<Component>> eventTargets_;
