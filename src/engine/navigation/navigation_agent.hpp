@@ -3,8 +3,9 @@
 // game time (time scale 0 holds it). It keeps its object on the mesh: enabling it, or moving its
 // object from outside, puts it on the nearest mesh point. Paths are found at once, so
 // pathPending() is only true while a destination waits for a mesh to exist. A new destination on
-// the polygon the last path ends on, with the agent still on that path's polygons, reuses them and
-// only straightens the way again; a new mesh, or the agent put back on it, searches afresh.
+// the polygon the last path ends on, near the point searched for, with the agent still on that
+// path's polygons, reuses them and only straightens the way again; a new mesh, or the agent put
+// back on it, searches afresh.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -16,14 +16,15 @@ namespace salvo {
 // enabled, so finding a path never allocates.
 inline constexpr int kMaxPathPolys = 512;
 
-// The polygons of an agent's last full search. A new destination on the same end polygon, with
-// the agent still on them, reuses the polygons from the agent's own on and only straightens the
-// path again: a target followed every frame costs no search while it stays on one polygon.
+// The polygons of an agent's last full search. A new destination on the same end polygon, near the
+// point searched for, with the agent still on the polygons, reuses them from the agent's own on and
+// only straightens the path again: a target followed every frame costs a search now and then.
 struct NavigationCorridor {
     dtPolyRef polys[kMaxPathPolys];
     int first = 0;         // the agent's polygon; the ones before it are passed
     int count = 0;         // 0: nothing kept
     bool partial = false;  // ends short of an unreachable target
+    Vec3 searchedEnd{};    // the mesh point the search was for
     uint64_t mesh = 0;     // NavigationWorld::Impl::meshGeneration the polygons belong to
 
     void drop() { count = first = 0; }

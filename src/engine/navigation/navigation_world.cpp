@@ -20,6 +20,9 @@ namespace salvo {
 namespace {
 constexpr int kMaxNodes = 4096;
 constexpr unsigned short kWalkFlag = 1;
+// A target that has moved this far since its path was searched for may now be nearer by another
+// way into its polygon (a large one, a room, say): it is searched for again.
+constexpr float kSearchAgainPast = 1.0f;
 
 template <class T, void (*Free)(T*)>
 struct Owned {
@@ -102,7 +105,7 @@ void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, fl
         return true;
     };
     if (kept && kept->count > 0 && kept->mesh == meshGeneration && !kept->partial &&
-        kept->polys[kept->count - 1] == endRef) {
+        kept->polys[kept->count - 1] == endRef && distance(end, kept->searchedEnd) <= kSearchAgainPast) {
         if (int at = onCorridor(*kept, startRef); at >= 0) {
             kept->first = at;
             if (straighten(kept->polys + at, kept->count - at, false)) return;
@@ -123,6 +126,7 @@ void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, fl
         kept->count = count;
         kept->partial = partial;
         kept->mesh = meshGeneration;
+        kept->searchedEnd = end;
     }
 }
 

@@ -197,6 +197,17 @@ TEST_F(Agents, ATargetThatJumpsElsewhereIsSearchedForAfresh) {
     EXPECT_EQ(agent->pathCorners().size(), 2u);
 }
 
+TEST_F(Agents, ATargetThatWalksFarOnItsPolygonIsFollowedTheShorterWay) {
+    build();
+    // Behind the wall, from near its +z end to near its -z end, faster than the agent walks.
+    auto target = [](int f) { return Vec3{2, 0, std::max(-4.0f, 4 - 0.1f * static_cast<float>(f))}; };
+    chase(target, 90, "walking");
+    ASSERT_TRUE(agent->setDestination(target(90)));
+    expectFreshPath(target(90), "arrived");
+    ASSERT_GE(agent->pathCorners().size(), 3u);
+    EXPECT_LT(agent->pathCorners()[1].z, -5.0f) << "round the -z end, now the nearer";
+}
+
 TEST_F(Agents, ATargetMovedOutOfReachEndsTheChaseAtTheNearestReachablePoint) {
     build();
     staticBox(engine(), "platform", {-5, 2.5f, -20}, {4, 5, 4});
