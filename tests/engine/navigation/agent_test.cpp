@@ -203,7 +203,7 @@ TEST_F(Agents, ATargetThatWalksFarOnItsPolygonIsFollowedTheShorterWay) {
     auto target = [](int f) { return Vec3{2, 0, std::max(-4.0f, 4 - 0.1f * static_cast<float>(f))}; };
     chase(target, 90, "walking");
     ASSERT_TRUE(agent->setDestination(target(90)));
-    expectFreshPath(target(90), "arrived");
+    expectFreshPath(target(90), "the target stopped");
     ASSERT_GE(agent->pathCorners().size(), 3u);
     EXPECT_LT(agent->pathCorners()[1].z, -5.0f) << "round the -z end, now the nearer";
 }
