@@ -15,8 +15,12 @@ constexpr float kMovedFromOutside = 1e-3f;
 constexpr int kMaxVisited = 16;
 }  // namespace
 
+NavigationAgent::NavigationAgent() = default;
+NavigationAgent::~NavigationAgent() = default;
+
 void NavigationAgent::onEnable() {
     corners_.reserve(kMaxPathPolys);
+    if (!corridor_) corridor_ = std::make_unique<NavigationCorridor>();
     NavigationWorld& world = engine().subsystem<NavigationWorld>();
     world.addAgent(*this);
     place(world, transform().position());
@@ -33,6 +37,8 @@ void NavigationAgent::onDisable() {
 }
 
 bool NavigationAgent::place(NavigationWorld& world, Vec3 p) {
+    // Put anywhere from outside: the next path is searched from there.
+    if (corridor_) corridor_->drop();
     Vec3 out;
     polygon_ = world.impl_->nearestWidening(p, world.settings.agentHeight, out);
     if (!polygon_) return false;
@@ -77,7 +83,7 @@ bool NavigationAgent::computePath(NavigationWorld& world) {
     }
     // Into the agent's own buffer: a new path reuses the last one's storage.
     world.impl_->path(static_cast<dtPolyRef>(polygon_), transform().position(), target_,
-                      world.settings.agentHeight, corners_);
+                      world.settings.agentHeight, corners_, corridor_.get());
     if (corners_.empty()) return false;
     destination_ = corners_.back();
     nextCorner_ = corners_.size() > 1 ? 1 : 0;

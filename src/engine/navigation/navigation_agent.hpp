@@ -2,8 +2,12 @@
 // An agent that walks its object along the navigation mesh towards a destination, each frame in
 // game time (time scale 0 holds it). It keeps its object on the mesh: enabling it, or moving its
 // object from outside, puts it on the nearest mesh point. Paths are found at once, so
-// pathPending() is only true while a destination waits for a mesh to exist.
+// pathPending() is only true while a destination waits for a mesh to exist. A new destination on
+// the polygon the last path ends on, near the point searched for, with the agent still on that
+// path's polygons, reuses them and only straightens the way again; a new mesh, or the agent put
+// back on it, searches afresh.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -12,9 +16,13 @@
 namespace salvo {
 
 class NavigationWorld;
+struct NavigationCorridor;
 
 class NavigationAgent : public Component {
   public:
+    NavigationAgent();
+    ~NavigationAgent() override;
+
     float speed = 3.5f;           // units per second
     float acceleration = 8.0f;    // units per second²; 0 or less: full speed at once
     float angularSpeed = 360.0f;  // degrees per second, turning to face the way it walks
@@ -58,6 +66,7 @@ class NavigationAgent : public Component {
     Vec3 target_{};  // as asked
     Vec3 destination_{};
     std::vector<Vec3> corners_;
+    std::unique_ptr<NavigationCorridor> corridor_;  // the polygons of the last search
     size_t nextCorner_ = 0;
     bool pending_ = false;
     bool stopped_ = false;

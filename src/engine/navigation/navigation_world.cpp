@@ -20,6 +20,9 @@ namespace salvo {
 namespace {
 constexpr int kMaxNodes = 4096;
 constexpr unsigned short kWalkFlag = 1;
+// A target that has moved this far since its path was searched for may now be nearer by another
+// way into its polygon (a large one, a room, say): it is searched for again.
+constexpr float kSearchAgainPast = 1.0f;
 
 template <class T, void (*Free)(T*)>
 struct Owned {
@@ -36,6 +39,7 @@ NavigationWorld::Impl::~Impl() {
 }
 
 void NavigationWorld::Impl::reset() {
+    ++meshGeneration;
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
     query = nullptr;
@@ -61,34 +65,69 @@ dtPolyRef NavigationWorld::Impl::nearestWidening(Vec3 p, float agentHeight, Vec3
     return 0;
 }
 
+namespace {
+// Where startRef lies on the kept polygons, from the agent's last known one on; -1 when off them.
+int onCorridor(const NavigationCorridor& c, dtPolyRef startRef) {
+    for (int i = c.first; i < c.count; ++i)
+        if (c.polys[i] == startRef) return i;
+    return -1;
+}
+}  // namespace
+
 void NavigationWorld::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 target, float agentHeight,
-                                 std::vector<Vec3>& corners) const {
+                                 std::vector<Vec3>& corners, NavigationCorridor* kept) const {
     corners.clear();
     Vec3 end;
     dtPolyRef endRef = nearestWidening(target, agentHeight, end);
-    if (!query || !startRef || !endRef) return;
-    dtPolyRef polys[kMaxPathPolys];
+    if (!query || !startRef || !endRef) {
+        if (kept) kept->drop();
+        return;
+    }
+    const float s[3] = {start.x, start.y, start.z};
+    // The corners through `polys` into `corners`; false when they cannot be straightened.
+    auto straighten = [&](const dtPolyRef* polys, int count, bool partial) {
+        float t[3] = {end.x, end.y, end.z};
+        if (partial) {
+            // Unreachable target: end at the point of the last reachable polygon nearest to it.
+            float closest[3];
+            if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], t, closest, nullptr)))
+                std::copy(closest, closest + 3, t);
+        }
+        float straight[kMaxPathPolys * 3];
+        int n = 0;
+        if (dtStatusFailed(
+                query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
+            return false;
+        // Room for the longest path at once: an agent's later paths reuse it.
+        if (corners.capacity() < static_cast<size_t>(n)) corners.reserve(kMaxPathPolys);
+        for (int i = 0; i < n; ++i)
+            corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+        return true;
+    };
+    if (kept && kept->count > 0 && kept->mesh == meshGeneration && !kept->partial &&
+        kept->polys[kept->count - 1] == endRef && distance(end, kept->searchedEnd) <= kSearchAgainPast) {
+        if (int at = onCorridor(*kept, startRef); at >= 0) {
+            kept->first = at;
+            if (straighten(kept->polys + at, kept->count - at, false)) return;
+            corners.clear();
+        }
+    }
+    dtPolyRef local[kMaxPathPolys];
+    dtPolyRef* polys = kept ? kept->polys : local;
+    if (kept) kept->drop();
     int count = 0;
-    float s[3] = {start.x, start.y, start.z};
-    float t[3] = {end.x, end.y, end.z};
+    const float t[3] = {end.x, end.y, end.z};
     if (dtStatusFailed(query->findPath(startRef, endRef, s, t, &filter, polys, &count, kMaxPathPolys)) ||
         count == 0)
         return;
-    if (polys[count - 1] != endRef) {
-        // Unreachable target: end at the point of the last reachable polygon nearest to it.
-        float closest[3];
-        if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], t, closest, nullptr)))
-            std::copy(closest, closest + 3, t);
+    bool partial = polys[count - 1] != endRef;
+    if (!straighten(polys, count, partial)) return;
+    if (kept) {
+        kept->count = count;
+        kept->partial = partial;
+        kept->mesh = meshGeneration;
+        kept->searchedEnd = end;
     }
-    float straight[kMaxPathPolys * 3];
-    int n = 0;
-    if (dtStatusFailed(
-            query->findStraightPath(s, t, polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys)))
-        return;
-    // Room for the longest path at once: an agent's later paths reuse it.
-    if (corners.capacity() < static_cast<size_t>(n)) corners.reserve(kMaxPathPolys);
-    for (int i = 0; i < n; ++i)
-        corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
 }
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -310,6 +349,7 @@ bool NavigationWorld::loadMesh(unsigned char* data, int size) {
         impl_->reset();
         return false;
     }
+    ++impl_->meshGeneration;
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The navigation mesh and its agents: walking round obstacles, remaining distance, arrival,
-// destinations off the mesh, the stopped flag, time scale 0, rebuilding.
+// destinations off the mesh, the stopped flag, time scale 0, rebuilding, chasing a moving target.
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -41,6 +41,25 @@ class Agents : public testing::EngineTest {
         float d = 0;
         for (size_t i = 1; i < corners.size(); ++i) d += distance(corners[i - 1], corners[i]);
         return d;
+    }
+    // The agent's path against a fresh search from where it stands to `target`.
+    void expectFreshPath(Vec3 target, const std::string& when) {
+        auto fresh = nav().findPath(pos(), target);
+        const auto& kept = agent->pathCorners();
+        ASSERT_EQ(kept.size(), fresh.size()) << when;
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_LT(distance(kept[i], fresh[i]), 1e-4f) << when << ", corner " << i;
+    }
+    // Sets the destination to `target(frame)` every frame, as a chaser does, for `frames` frames,
+    // comparing the path with a fresh search every few frames.
+    template <class Target>
+    void chase(Target target, int frames, const std::string& name) {
+        for (int f = 0; f < frames; ++f) {
+            Vec3 t = target(f);
+            ASSERT_TRUE(agent->setDestination(t)) << name << ", frame " << f;
+            if (f % 15 == 0) expectFreshPath(t, name + ", frame " + std::to_string(f));
+            engine().step();
+        }
     }
 };
 
@@ -133,6 +152,114 @@ TEST_F(Agents, RebuildingOnDemandSeesNewObstaclesAndDisabledAgentsRefuseDestinat
     agent->setEnabled(false);
     EXPECT_FALSE(agent->setDestination({5, 0, 0}));
     EXPECT_TRUE(log_->contains("a destination needs an enabled agent"));
+}
+
+TEST_F(Agents, AChaserFollowsAMovingTargetAsAFreshSearchWouldAndReachesIt) {
+    struct Case {
+        const char* name;
+        Vec3 from;
+        Vec3 perFrame;
+    };
+    // Behind the wall, the agent walking round its end across polygons of its path: a target
+    // creeping on its own polygon, one walking away from the wall, one walking along the far side
+    // past the wall's end onto other polygons.
+    const Case cases[] = {
+        {"creeping", {5, 0, 1}, {0, 0, 0.0005f}},
+        {"walking away", {3, 0, -1}, {0.008f, 0, -0.008f}},
+        {"walking past the wall's end", {4, 0, -2}, {-0.005f, 0, 0.02f}},
+    };
+    for (const Case& c : cases) {
+        build();
+        constexpr int kMoving = 300;
+        auto target = [&](int f) { return c.from + c.perFrame * static_cast<float>(std::min(f, kMoving)); };
+        chase(target, 60 * 12, c.name);
+        EXPECT_LT(distance(pos(), target(kMoving)), 0.02f) << c.name << ": reaches it";
+        EXPECT_LT(agent->remainingDistance(), 0.02f) << c.name;
+    }
+}
+
+TEST_F(Agents, ATargetThatJumpsElsewhereIsSearchedForAfresh) {
+    build();
+    // On the agent's own side of the wall first: a straight way.
+    chase([](int f) { return Vec3{-3, 0, -2 + 0.001f * static_cast<float>(f)}; }, 30, "near");
+    EXPECT_EQ(agent->pathCorners().size(), 2u);
+    // Behind the wall: round its end, not straight at it.
+    Vec3 behind{3, 0, -2};
+    ASSERT_TRUE(agent->setDestination(behind));
+    EXPECT_GT(agent->pathCorners().size(), 2u);
+    EXPECT_GT(agent->remainingDistance(), distance(pos(), behind) + 1.0f);
+    EXPECT_LT(distance(agent->destination(), behind), 0.01f);
+    expectFreshPath(behind, "behind the wall");
+    // And back to where it was: the path of the search behind the wall does not lead there.
+    Vec3 back{-3, 0, -1.97f};
+    ASSERT_TRUE(agent->setDestination(back));
+    expectFreshPath(back, "back");
+    EXPECT_EQ(agent->pathCorners().size(), 2u);
+}
+
+TEST_F(Agents, ATargetThatWalksFarOnItsPolygonIsFollowedTheShorterWay) {
+    build();
+    // Behind the wall, from near its +z end to near its -z end, faster than the agent walks.
+    auto target = [](int f) { return Vec3{2, 0, std::max(-4.0f, 4 - 0.1f * static_cast<float>(f))}; };
+    chase(target, 90, "walking");
+    ASSERT_TRUE(agent->setDestination(target(90)));
+    expectFreshPath(target(90), "the target stopped");
+    ASSERT_GE(agent->pathCorners().size(), 3u);
+    EXPECT_LT(agent->pathCorners()[1].z, -5.0f) << "round the -z end, now the nearer";
+}
+
+TEST_F(Agents, ATargetMovedOutOfReachEndsTheChaseAtTheNearestReachablePoint) {
+    build();
+    staticBox(engine(), "platform", {-5, 2.5f, -20}, {4, 5, 4});
+    ASSERT_TRUE(nav().build());
+    // Along the floor towards the platform, then up onto it, where nobody can walk.
+    chase([](int f) { return Vec3{-5, 0, -2 - 0.01f * static_cast<float>(f)}; }, 120, "on the floor");
+    auto onTop = [](int f) { return Vec3{-5 + 0.001f * static_cast<float>(f), 5, -20}; };
+    chase(onTop, 60 * 8, "on the platform");
+    EXPECT_NEAR(agent->destination().z, -10 + 0.5f, 0.5f) << "the floor's edge below the platform";
+    EXPECT_NEAR(pos().z, -10 + 0.5f, 0.5f);
+    EXPECT_NEAR(pos().y, 0.0f, 0.01f);
+    // Back within reach: the chase goes on to it.
+    Vec3 down{-5, 0, -6};
+    chase([&](int) { return down; }, 60 * 4, "back on the floor");
+    EXPECT_LT(distance(pos(), down), 0.02f);
+}
+
+TEST_F(Agents, ARebuiltOrClearedMeshIsSearchedAfreshNotThroughTheOldPolygons) {
+    build();
+    const Vec3 target{5, 0, 3};
+    chase([&](int) { return target; }, 60, "before");
+    ASSERT_GT(pos().z, 0.0f) << "heading round the wall's +z end";
+
+    // The wall grows at its other end. The rebuilt mesh numbers its polygons much as the old one
+    // did, so the old path's polygons, taken by their numbers, would not lead to the target.
+    staticBox(engine(), "longer", {0, 1, -6}, {1, 2, 1});
+    ASSERT_TRUE(nav().build());
+    ASSERT_TRUE(agent->hasPath());
+    expectFreshPath(target, "the wall longer");
+    chase([&](int) { return target; }, 30, "after the wall grew");
+
+    // A new wall closes that end: the destination kept is now round the other end. The rebuild
+    // finds the way for it at once, through the new polygons only.
+    staticBox(engine(), "closing", {0, 1, 7.5f}, {1, 2, 5});
+    ASSERT_TRUE(nav().build());
+    ASSERT_TRUE(agent->hasPath());
+    expectFreshPath(target, "rebuilt");
+    for (Vec3 corner : agent->pathCorners()) EXPECT_LT(corner.z, 5.0f) << "not through the new wall";
+    EXPECT_GT(agent->remainingDistance(), 15.0f);
+    chase([&](int) { return target; }, 30, "after the rebuild");
+
+    // Cleared, the destination waits for a mesh and is searched for on the next one.
+    nav().clear();
+    EXPECT_TRUE(agent->setDestination(target));
+    EXPECT_TRUE(agent->pathPending());
+    engine().runFrames(10);
+    ASSERT_TRUE(nav().build());
+    EXPECT_FALSE(agent->pathPending());
+    expectFreshPath(target, "cleared and rebuilt");
+    chase([&](int) { return target; }, 60 * 15, "after clearing");
+    EXPECT_LT(distance(pos(), target), 0.02f);
+    EXPECT_FALSE(log_->contains("not near the navigation mesh"));
 }
 
 TEST_F(Agents, ASceneWithoutStaticGeometryOrAgentsSaysNothing) {
