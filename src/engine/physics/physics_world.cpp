@@ -110,10 +110,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 };
 
 // The colliders along a ray, as the broadphase finds them. Boxes, spheres and capsules are
-// entered in closed form (ray_shapes.hpp): the library's general convex cast costs far more, and
-// it stops up to a centimetre short of a surface, or reports a hit for a ray that passes close by
-// a box's edge. Other shapes go through that general test. Each hit goes to `result` as the
-// library's own ray test sends it: a fraction below the closest so far and a world normal.
+// entered in closed form (ray_shapes.hpp): the library's general convex cast costs far more, stops
+// up to a centimetre short of a surface, and reports hits for rays that pass up to a centimetre
+// beside a capsule or a box's edge. Other shapes go through that general test. Each hit goes to
+// `result` as the library's own ray test sends it: a fraction below the closest so far and a
+// world normal.
 struct PrimitiveRayWalk : btBroadphaseRayCallback {
     PrimitiveRayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& out)
         : result(out) {
