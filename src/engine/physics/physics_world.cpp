@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/physics_internal.hpp"
+#include "engine/physics/ray_shapes.hpp"
 #include "engine/stable_sort.hpp"
 
 namespace salvo {
@@ -119,6 +120,65 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (closestOnly) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
     }
+};
+
+// The colliders along a ray, as the broadphase finds them. Boxes, spheres and capsules are
+// entered in closed form (ray_shapes.hpp): the library's general convex cast costs far more, stops
+// up to a centimetre short of a surface, and reports hits for rays that pass up to a centimetre
+// beside a capsule or a box's edge. Other shapes go through that general test. Each hit goes to
+// `result` as the library's own ray test sends it: a fraction below the closest so far and a
+// world normal.
+struct PrimitiveRayWalk : btBroadphaseRayCallback {
+    PrimitiveRayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& out)
+        : result(out) {
+        fromTrans.setIdentity();
+        fromTrans.setOrigin(from);
+        toTrans.setIdentity();
+        toTrans.setOrigin(to);
+        // The broadphase's ray-box test reads these, set as the library's own world ray test sets them.
+        btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        int type = shape->getShapeType();
+        bool primitive =
+            type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+            (type == CAPSULE_SHAPE_PROXYTYPE && static_cast<const btCapsuleShape*>(shape)->getUpAxis() == 1);
+        if (!primitive) {
+            btCollisionWorld::rayTestSingle(fromTrans, toTrans, object, shape, pose, result);
+            return true;
+        }
+        Vec3 from = sv(pose.invXform(fromTrans.getOrigin())), to = sv(pose.invXform(toTrans.getOrigin()));
+        std::optional<RayEntry> entry;
+        if (type == BOX_SHAPE_PROXYTYPE) {
+            entry =
+                rayEnterBox(from, to, sv(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin()));
+        } else if (type == SPHERE_SHAPE_PROXYTYPE) {
+            entry = rayEnterSphere(from, to, static_cast<const btSphereShape*>(shape)->getRadius());
+        } else {
+            auto* capsule = static_cast<const btCapsuleShape*>(shape);
+            entry = rayEnterCapsule(from, to, capsule->getRadius(), capsule->getHalfHeight());
+        }
+        if (entry && entry->fraction < result.m_closestHitFraction) {
+            btVector3 normal = (pose.getBasis() * bt(entry->normal)).normalized();
+            btCollisionWorld::LocalRayResult hit(object, nullptr, normal, entry->fraction);
+            result.addSingleResult(hit, true);
+        }
+        return true;
+    }
+
+    btTransform fromTrans, toTrans;
+    btCollisionWorld::RayResultCallback& result;
 };
 
 template <class Accept>
@@ -1032,7 +1092,8 @@ static bool castRay(PhysicsWorld::Impl& w, Vec3 origin, Vec3 direction, float& m
     cb.closestOnly = closestOnly;
     cb.from = bt(origin);
     cb.to = bt(origin + dir * maxDistance);
-    w.world.rayTest(cb.from, cb.to, cb);
+    PrimitiveRayWalk walk(cb.from, cb.to, cb);
+    w.broadphase.rayTest(cb.from, cb.to, walk);
     cb.list.sortByFraction();
     return true;
 }
