@@ -32,6 +32,11 @@ class DelayedCalls {
     const Time& time_;
     std::vector<Entry> entries_;
     uint64_t nextSeq_ = 0;
+    // Reused by run(), so a frame with calls due allocates nothing once warm.
+    std::vector<size_t> due_;
+    std::vector<uint64_t> dueSeqs_;
+    std::string op_;
+    bool running_ = false;
 };
 
 }  // namespace salvo

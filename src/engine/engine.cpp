@@ -269,6 +269,7 @@ void Engine::runStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enabledNotified_ || c->isDestroyPending()) continue;
             c->started_ = true;
+            ++startCount_;
             refreshRunnable(*c);
             c->start();
         }

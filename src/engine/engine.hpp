@@ -86,6 +86,8 @@ class Engine {
     SceneObject* findObject(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // Components started so far: a frame that starts some sets up new objects (for statistics).
+    uint64_t startCount() const { return startCount_; }
 
     // Opens a build scope: components created inside wake and enable together when the
     // outermost scope closes, so builders can set authored values after adding a component.
@@ -187,6 +189,7 @@ class Engine {
     std::vector<Handle> pendingWake_;
     std::vector<Handle> pendingStart_;
     std::vector<Handle> spareStartBatch_;
+    uint64_t startCount_ = 0;
     bool destroyQueued_ = false;
     struct TimedDestroy {
         ObjectRef target;

@@ -1,6 +1,8 @@
 // Replaces the global allocation functions of the benchmark binary with counting ones.
 #include "alloc_count.hpp"
 
+#include "engine/physics/bullet_blocks.hpp"
+
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
 
@@ -67,7 +69,9 @@ const bool g_hooked = [] {
 }  // namespace
 
 uint64_t salvo::bench::allocationCount() {
-    return g_allocations.load(std::memory_order_relaxed);
+    // Once a physics world exists the library allocates through the game's block lists, which
+    // count what they take from the heap.
+    return g_allocations.load(std::memory_order_relaxed) + salvo::detail::bulletHeapTakes();
 }
 
 void salvo::bench::traceAllocations(bool on) {

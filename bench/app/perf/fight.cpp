@@ -61,6 +61,19 @@ Fight::~Fight() {
     engine.reset();
 }
 
+void Fight::playIntoFight(double seconds, double intoAttempt) {
+    play(seconds);
+    double limit = engine->time().time() + 120;  // a mission that never comes back is reported
+    while (!(inFight() && engine->time().timeSinceLevelLoad() >= intoAttempt) &&
+           engine->time().time() < limit)
+        frame();
+}
+
+bool Fight::inFight() const {
+    GameManager* gm = GameManager::instance.get();
+    return gm && !gm->completed && !gm->failed && playerAlive();
+}
+
 int Fight::liveEnemies() const {
     int n = 0;
     for (AIMotor* m : engine->findAll<AIMotor>()) n += !m->isDead();

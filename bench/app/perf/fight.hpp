@@ -19,6 +19,10 @@ struct Fight {
         double end = engine->time().time() + seconds;
         while (engine->time().time() < end) frame();
     }
+    // Plays `seconds`, then on until the mission has been on for `intoAttempt` seconds of an
+    // attempt that is not over: the frames after are a fight, not an end screen or a load.
+    void playIntoFight(double seconds, double intoAttempt);
+    bool inFight() const;  // the mission is on: loaded, not completed or failed
     int liveEnemies() const;
     int corpses() const;  // dead enemies still in the scene
     bool playerAlive() const;

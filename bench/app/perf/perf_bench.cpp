@@ -46,8 +46,9 @@ using salvo::bench::Fight;
 namespace {
 
 constexpr int kFightMission = 45;
-constexpr double kFightWarmSeconds = 20.0;  // into the mission: enemies out, some already down
-constexpr int kFightFrames = 600;           // the window measured: 10 s of play
+constexpr double kFightWarmSeconds = 20.0;    // into the mission: enemies out, some already down
+constexpr double kFightAttemptSeconds = 5.0;  // into an attempt: its enemies are out
+constexpr int kFightFrames = 600;             // the window measured: 10 s of play
 
 // ---------------------------------------------------------------- what the fight's frames hold
 
@@ -127,7 +128,7 @@ const FightProfile& fightProfile() {
     static FightProfile p = [] {
         FightProfile out;
         Fight f(kFightMission);
-        f.play(kFightWarmSeconds);
+        f.playIntoFight(kFightWarmSeconds, kFightAttemptSeconds);
         auto& physics = f.engine->subsystem<PhysicsWorld>();
         auto before = physics.queryCounts();
         std::vector<Collider*> all = f.engine->findAll<Collider>();
@@ -187,18 +188,20 @@ BENCHMARK(BM_SceneLoad)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_FightFrame(benchmark::State& state) {
     Fight f(kFightMission);
-    f.play(kFightWarmSeconds);
-    int live = 0;
+    f.playIntoFight(kFightWarmSeconds, kFightAttemptSeconds);
+    int live = 0, inFight = 0;
     uint64_t allocs = allocationCount();
     for (auto _ : state) {
         f.frame();
         state.PauseTiming();
         live += f.liveEnemies();  // a scan of the scene, not part of the frame
+        inFight += f.inFight();
         state.ResumeTiming();
     }
     allocs = allocationCount() - allocs;
     double frames = static_cast<double>(state.iterations());
     state.counters["live_enemies"] = live / frames;
+    state.counters["frames_in_fight"] = inFight / frames;  // the mission on, not over or loading
     state.counters["corpses"] = f.corpses();
     state.counters["colliders"] = static_cast<double>(f.engine->subsystem<PhysicsWorld>().colliderCount());
     state.counters["components"] = static_cast<double>(f.engine->findAll<Component>(true).size());
@@ -209,11 +212,11 @@ void BM_FightFrame(benchmark::State& state) {
 BENCHMARK(BM_FightFrame)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 
 // The same window, counting only the frames' own allocations. A frame is steady when no scene
-// object was created or destroyed in it and no enemy died: spawns and deaths are events, and
-// their frames are counted apart.
+// object was created or destroyed in it, no component started (a pooled object coming back) and
+// no enemy died: spawns and deaths are events, and their frames are counted apart.
 void BM_FightFrameAllocations(benchmark::State& state) {
     Fight f(kFightMission);
-    f.play(kFightWarmSeconds);
+    f.playIntoFight(kFightWarmSeconds, kFightAttemptSeconds);
     std::vector<Ref<AIMotor>> motors;
     auto deaths = [&motors] {
         int n = 0;
@@ -227,6 +230,7 @@ void BM_FightFrameAllocations(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         size_t objects = f.engine->objects().size();
+        uint64_t starts = f.engine->startCount();
         motors.clear();
         for (AIMotor* m : f.engine->findAll<AIMotor>(true)) motors.emplace_back(m);
         int dead = deaths();
@@ -236,7 +240,8 @@ void BM_FightFrameAllocations(benchmark::State& state) {
         f.frame();
         uint64_t n = allocationCount() - before;
         state.PauseTiming();
-        bool isSteady = f.engine->objects().size() == objects && deaths() == dead;
+        bool isSteady =
+            f.engine->objects().size() == objects && f.engine->startCount() == starts && deaths() == dead;
         if (trace) {
             bench::traceAllocations(false);
             if (isSteady && n > 0)

@@ -105,6 +105,9 @@ bool Animator::ensureState() {
         for (const std::string& name : bound_->triggers())
             if (std::none_of(set_.begin(), set_.end(), [&](auto& t) { return t.first == name; }))
                 set_.emplace_back(name, false);
+        // The event pass's copies get the room of the largest now, while the object is new.
+        for (const AnimatorState& st : bound_->states()) clipCopy_ = st.clip;
+        eventTargets_.reserve(object().components().size() + 4);
         stateIndex_ = -1;
         if (const AnimatorState* s = bound_->state(bound_->defaultState())) enter(*s);
     }

@@ -13,6 +13,10 @@ namespace salvo {
 AudioSource::AudioSource() {
     defineOperation("Play", [this] { play(); });
     defineOperation("Stop", [this] { stop(); });
+    // Room for a burst of overlapping shots and a long clip name: a gun's first bursts in a
+    // fight then allocate nothing.
+    oneShots_.reserve(8);
+    lastOneShot_.reserve(32);
 }
 
 double AudioSource::clock() const {

@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/physics/bullet_blocks.hpp"
 #include "engine/physics/physics_internal.hpp"
 #include "engine/physics/ray_shapes.hpp"
 #include "engine/stable_sort.hpp"
@@ -276,6 +277,10 @@ struct ReservedDispatcher : btCollisionDispatcher {
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    // First, so that everything below takes its memory from the block lists.
+    struct UseBlocks {
+        UseBlocks() { detail::useBulletBlocks(); }
+    } useBlocks;
     btDefaultCollisionConfiguration config;
     ReservedDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;

@@ -11,6 +11,14 @@
 
 namespace salvo {
 
+// Room for a frame's records up front: a frame that draws a few more than any before it then
+// still allocates nothing.
+CommandBuffer::CommandBuffer() {
+    constexpr size_t kRoom = 16;
+    commands_.reserve(kRoom);
+    for (auto& list : spare_) list.reserve(kRoom);
+}
+
 void CommandBuffer::clear() {
     for (RenderCommand& c : commands_) spare_[static_cast<size_t>(c.kind)].push_back(std::move(c));
     commands_.clear();

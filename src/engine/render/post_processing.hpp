@@ -113,6 +113,7 @@ struct RenderCommand {
 
 class CommandBuffer {
   public:
+    CommandBuffer();
     std::string name;
     void getTemporaryRT(int nameId, int width, int height, int depthBits, FilterMode filter,
                         RenderTextureFormat format);

@@ -217,12 +217,15 @@ Routine GameManager::Spawn(EnemyData R) {
     if (R.inSpawn) co_return;
     R.inSpawn = true;
     co_await WaitEndOfFrame{};
-    std::vector<Ref<SpawnPoint>> valid;
+    Ref<SpawnPoint> first;  // the first point that is valid now
     for (auto& p : *R.spawnPoints)
-        if (p && p->isValid()) valid.push_back(p);
-    if (valid.empty()) co_return;
+        if (p && p->isValid()) {
+            first = p;
+            break;
+        }
+    if (!first) co_return;
     co_await WaitSeconds{kSpawnDelay};
-    SpawnPoint* at = valid.front().get();
+    SpawnPoint* at = first.get();
     if (!at) co_return;  // removed during the wait
     SceneObject* enemy =
         engine().instantiate(R.prefab, at->transform().position(), at->transform().rotation());
