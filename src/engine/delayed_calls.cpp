@@ -29,45 +29,43 @@ bool DelayedCalls::isScheduled(Handle component, std::string_view operation) con
 }
 
 void DelayedCalls::run() {
-    // The member buffers serve the outermost run; a run from inside a call takes its own.
-    std::vector<size_t> ownDue;
-    std::vector<uint64_t> ownSeqs;
-    std::string ownOp;
-    bool outer = !running_;
-    std::vector<size_t>& due = outer ? due_ : ownDue;
-    std::vector<uint64_t>& dueSeqs = outer ? dueSeqs_ : ownSeqs;
-    std::string& op = outer ? op_ : ownOp;
+    // Once a frame, from the engine. A run asked for from inside a call does nothing (its calls
+    // come next frame), so one set of buffers serves.
+    if (running_) return;
     running_ = true;
+    struct Done {
+        bool& running;
+        ~Done() { running = false; }
+    } done{running_};
     // Collect what is due now; calls scheduled by these calls wait for a later frame.
-    due.clear();
+    due_.clear();
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].cancelled && entries_[i].due <= time_.time() + 1e-6) due.push_back(i);
-    std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+        if (!entries_[i].cancelled && entries_[i].due <= time_.time() + 1e-6) due_.push_back(i);
+    std::sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
         return entries_[a].due != entries_[b].due ? entries_[a].due < entries_[b].due
                                                   : entries_[a].seq < entries_[b].seq;
     });
-    dueSeqs.clear();
-    for (size_t i : due) dueSeqs.push_back(entries_[i].seq);
-    for (uint64_t seq : dueSeqs) {
+    dueSeqs_.clear();
+    for (size_t i : due_) dueSeqs_.push_back(entries_[i].seq);
+    for (uint64_t seq : dueSeqs_) {
         auto it =
             std::find_if(entries_.begin(), entries_.end(), [seq](const Entry& e) { return e.seq == seq; });
         if (it == entries_.end() || it->cancelled) continue;
         Handle target = it->component;
-        op = it->operation;  // a copy: the call may schedule more and move the entries
+        op_ = it->operation;  // a copy: the call may schedule more and move the entries
         if (it->repeatRate > 0) {
             it->due += it->repeatRate;
         } else {
             it->cancelled = true;
         }
         if (Component* c = detail::lookupComponent(target)) {
-            c->call(op);
+            c->call(op_);
         } else {
             // The component is gone: drop its calls.
             for (auto& e : entries_)
                 if (e.component == target) e.cancelled = true;
         }
     }
-    if (outer) running_ = false;
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
 }
 

@@ -884,7 +884,6 @@ void PhysicsWorld::Impl::writeBackBodies() {
     }
 }
 
-// Trigger pairs of this step against the last: exits, enters and stays, in delivery order.
 // A trigger that stays put pairs only with movable colliders: when none of the layers it admits
 // has one whose bounds reach it, its shape test would find nothing and is skipped.
 bool PhysicsWorld::Impl::moverMayTouch(const PhysicsEntry& t) const {
@@ -899,6 +898,7 @@ bool PhysicsWorld::Impl::moverMayTouch(const PhysicsEntry& t) const {
     return false;
 }
 
+// Trigger pairs of this step against the last: exits, enters and stays, in delivery order.
 void PhysicsWorld::Impl::collectTriggers() {
     triggers.clear();
     for (auto& list : moversByLayer) list.clear();
